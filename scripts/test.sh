@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs what is missing, then builds and runs every test twice: a Release build with
+# warnings as errors, and a Debug build under AddressSanitizer and UBSan.
+set -e
+cd "$(dirname "$0")/.."
+sh scripts/deps.sh
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_WERROR=ON
+cmake --build build-release -j "$JOBS"
+ctest --test-dir build-release --output-on-failure -j "$JOBS"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_WERROR=ON \
+    -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=OFF
+cmake --build build-asan -j "$JOBS"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$JOBS"

@@ -1,0 +1,1 @@
+// The animation editor arrives here; the library exists so the screens can link it.

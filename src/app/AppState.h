@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Screen numbers; the per-screen fields of AppState are indexed by them, index 0 unused.
+constexpr int ScreenMain = 1;
+constexpr int ScreenAnim = 2;
+constexpr int ScreenStatic = 3;
+
+// What SelectedPath holds while no file is chosen; every file operation tests for it.
+inline const QString NoFileSelectedYet = QStringLiteral("No File Selected Yet");
+
+// The mode control panel, one state for the three editor screens.
+enum class PanelMode { Neutral, Program, Run };
+enum class PairState { Idle, Started, Stopped };
+enum class ModePair { Moving = 0, Animation = 1, Static = 2 };
+
+struct PanelState
+{
+    PanelMode mode = PanelMode::Neutral;
+    std::array<PairState, 3> pairs{PairState::Idle, PairState::Idle, PairState::Idle};
+    // Send Animate leaves the program-mode group after a download until the next Program Mode.
+    bool sendAnimateShown = true;
+
+    PairState& pair(ModePair p) { return pairs[static_cast<std::size_t>(p)]; }
+    PairState pair(ModePair p) const { return pairs[static_cast<std::size_t>(p)]; }
+};
+
+// The one program-wide record. Every screen reads and writes it; none keeps a copy.
+struct AppState
+{
+    QString DefaultPath;
+    QString DefaultDrive;
+    int GridColumns = 16;
+    double DisplayCount = 128;
+    std::int16_t ComPort = 1;
+    int ActiveScreen = ScreenMain;
+    int LastDirScreen = -1;
+    QString ActionText;
+    int DataChanged = 0;
+
+    std::array<QString, 4> SelectedPath{QString(), NoFileSelectedYet, NoFileSelectedYet,
+                                        NoFileSelectedYet};
+    std::array<QString, 4> SelectedName;
+    std::array<QString, 4> ScreenFolder;
+    // Length of the chosen file less 2, as text; empty until a file is chosen.
+    std::array<QString, 4> SelectedBytes;
+
+    static constexpr int HistoryCapacity = 20;
+    std::array<QString, HistoryCapacity + 1> FolderHistory; // position 0 stays empty
+    int HistoryCount = 0;
+
+    QString FilePattern;
+    int SelectedDisplay = 1;
+
+    std::array<std::uint8_t, 35> AnimColumnBytes{};
+    QString StaticText;
+
+    PanelState Panel;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class Dialogs;
+class ErrorSink;
+class TextEditorLauncher;
+class SerialBackendFactory;
+class DriveList;
+
+// The seams to the platform that every handler reaches through, and the start-up folder
+// where the system's own files live. Tests build one of fakes.
+struct Services
+{
+    Dialogs& dialogs;
+    Clock& clock;
+    TextEditorLauncher& editor;
+    ErrorSink& errors;
+    SerialBackendFactory& serial;
+    DriveList& drives;
+    QString startupFolder;
+};

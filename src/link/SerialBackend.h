@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// The line settings that the serial component hands to the backend when the port opens.
+struct SerialLineSettings
+{
+    int baudRate = 9600;
+    int dataBits = 8;
+};
+
+// The byte pipe under the serial component: a real port (QSerialPort) or a test fake.
+class SerialBackend
+{
+public:
+    virtual ~SerialBackend() = default;
+    // Opens the named port; false with the platform's reason when it is missing or busy.
+    virtual bool open(const QString& portName, const SerialLineSettings& settings,
+                      QString* error) = 0;
+    // Sends one byte and waits until it has left the program; false with the reason on failure.
+    virtual bool write(char byte, QString* error) = 0;
+    // What arrives within timeoutMs, at most maxBytes; empty when nothing came.
+    virtual QByteArray read(int maxBytes, int timeoutMs) = 0;
+    virtual void close() = 0;
+};
+
+class SerialBackendFactory
+{
+public:
+    virtual ~SerialBackendFactory() = default;
+    virtual std::unique_ptr<SerialBackend> create() = 0;
+};

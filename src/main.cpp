@@ -1,0 +1,40 @@
+#include "link/QtSerialBackend.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Drives.h"
+#include "platform/TextEditor.h"
+#include "screens/Lumora.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+#if defined(Q_OS_LINUX)
+    // Without a display Qt would abort with a cryptic message; say what to do instead.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("Lumora needs a graphical display, and none was found (DISPLAY is not set).\n"
+                   "Run it from a desktop session, or on a machine without one under a virtual\n"
+                   "display:  xvfb-run -a ./build/lumora\n",
+                   stderr);
+        return 2;
+    }
+#endif
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+
+    QtDialogs dialogs;
+    SystemClock clock;
+    SystemTextEditor editor;
+    QtSerialBackendFactory serial;
+    SystemDriveList drives;
+    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath()});
+    QObject::connect(&lumora, &Lumora::quitRequested, &app, &QApplication::quit);
+    if (!lumora.start())
+        return 1;
+    return app.exec();
+}

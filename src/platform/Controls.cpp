@@ -1,0 +1,105 @@
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace Controls {
+
+static const char* const ColourProperty = "lumoraColour";
+
+QString arrayName(const QString& name, int index)
+{
+    return name + u'_' + QString::number(index);
+}
+
+void setColour(QWidget* w, const QColor& colour)
+{
+    if (!colour.isValid())
+        return;
+    w->setProperty(ColourProperty, colour);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    p.setColor(QPalette::Base, colour);
+    // Dark backgrounds (the black display box) need light text to stay readable.
+    if (colour.lightness() < 96) {
+        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::Text, Qt::white);
+        p.setColor(QPalette::ButtonText, Qt::white);
+    } else {
+        p.setColor(QPalette::WindowText, Qt::black);
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::ButtonText, Qt::black);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QColor colourOf(const QWidget* w)
+{
+    return w->property(ColourProperty).value<QColor>();
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
+                    const QColor& colour)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(caption);
+    setColour(b, colour);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QColor& colour)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setAccessibleName(caption);
+    setColour(l, colour);
+    return l;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* t = new QLineEdit(text, parent);
+    t->setObjectName(name);
+    t->setAccessibleName(name);
+    return t;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption,
+                    const QColor& colour)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    c->setAccessibleName(caption);
+    setColour(c, colour);
+    return c;
+}
+
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QColor& colour)
+{
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(name);
+    r->setAccessibleName(caption);
+    setColour(r, colour);
+    return r;
+}
+
+void setCaption(QLabel* l, const QString& caption)
+{
+    l->setText(caption);
+    l->setAccessibleName(caption);
+}
+
+void setCaption(QPushButton* b, const QString& caption)
+{
+    b->setText(caption);
+    b->setAccessibleName(caption);
+}
+
+} // namespace Controls

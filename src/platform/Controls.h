@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The system's palette.
+namespace Rgb {
+inline const QColor Green{0x00, 0xFF, 0x00};
+inline const QColor Cyan{0x00, 0xFF, 0xFF};
+inline const QColor Yellow{0xFF, 0xFF, 0x00};
+inline const QColor Magenta{0xFF, 0x00, 0xFF};
+inline const QColor Orange{0xFF, 0x80, 0x00};
+inline const QColor LightGrey{0xE0, 0xE0, 0xE0};
+inline const QColor Grey{0xC0, 0xC0, 0xC0};
+inline const QColor Black{0x00, 0x00, 0x00};
+inline const QColor Lit = Orange;
+inline const QColor Unlit = LightGrey;
+} // namespace Rgb
+
+// Every control carries its design name as objectName ("Column1_12" for Column1(12)) and
+// its caption as accessible name, so screen readers and GUI tests find it.
+namespace Controls {
+
+QString arrayName(const QString& name, int index);
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
+                    const QColor& colour = QColor());
+QLabel* label(QWidget* parent, const QString& name, const QString& caption,
+              const QColor& colour = QColor());
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text = QString());
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption,
+                    const QColor& colour = QColor());
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QColor& colour = QColor());
+
+// Sets the colour that the design gives the control (its background).
+void setColour(QWidget* w, const QColor& colour);
+// The colour last set by setColour; invalid when none was.
+QColor colourOf(const QWidget* w);
+
+// Sets a caption and keeps the accessible name in step with it.
+void setCaption(QLabel* l, const QString& caption);
+void setCaption(QPushButton* b, const QString& caption);
+
+} // namespace Controls

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The icons and button sets of the system's message boxes.
+enum class Icon { Information, Exclamation, Stop };
+enum class Buttons { Ok, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Yes, No, Cancel, Retry };
+
+// Message boxes and the beep. Handlers pass the exact texts, with their carriage returns
+// and line feeds; tests inject a fake that records them and answers as a user would.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    virtual void beep() = 0;
+    virtual Answer message(Icon icon, const QString& text, Buttons buttons = Buttons::Ok) = 0;
+};
+
+// The real message boxes: QMessageBox, with CR, CR LF and LF shown as line breaks.
+class QtDialogs : public Dialogs
+{
+public:
+    void beep() override;
+    Answer message(Icon icon, const QString& text, Buttons buttons) override;
+
+    // CR LF, LF CR, lone CR and lone LF each become one line break, for display only.
+    static QString displayText(const QString& text);
+};

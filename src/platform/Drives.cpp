@@ -1,0 +1,32 @@
+#include "platform/Drives.h"
+
+#include "platform/Paths.h"
+
+#include <QStorageInfo>
+
+QStringList SystemDriveList::roots() const
+{
+    QStringList out;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || !v.isReady())
+            continue;
+#ifndef Q_OS_WIN
+        // Kernel and memory file systems hold no message files.
+        const QByteArray fs = v.fileSystemType();
+        if (fs == "proc" || fs == "sysfs" || fs == "devpts" || fs == "cgroup" || fs == "cgroup2" ||
+            fs == "tmpfs" || fs == "devtmpfs" || fs == "mqueue" || fs == "debugfs" ||
+            fs == "securityfs" || fs == "pstore" || fs == "bpf" || fs == "tracefs" ||
+            fs == "configfs" || fs == "fusectl" || fs == "hugetlbfs" || fs == "autofs" ||
+            fs == "binfmt_misc")
+            continue;
+#endif
+        const QString root = Paths::native(v.rootPath());
+        if (!out.contains(root))
+            out.append(root);
+    }
+    const QString system = Paths::systemDriveRoot();
+    if (!out.contains(system))
+        out.prepend(system);
+    out.sort();
+    return out;
+}

@@ -1,0 +1,38 @@
+#include "screens/Lumora.h"
+
+#include "screens/LumoraAnim.h"
+#include "screens/LumoraDir.h"
+#include "screens/LumoraMain.h"
+#include "screens/LumoraShowError.h"
+#include "screens/LumoraStatic.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+Lumora::Lumora(const Platform& platform)
+    : m_error(new LumoraShowError(m_state, platform.dialogs)),
+      m_services(new Services{platform.dialogs, platform.clock, platform.editor, *m_error,
+                              platform.serial, platform.drives, platform.startupFolder}),
+      m_main(new LumoraMain), m_anim(new LumoraAnim), m_static(new LumoraStatic),
+      m_dir(new LumoraDir)
+{
+}
+
+Lumora::~Lumora()
+{
+    delete m_dir;
+    delete m_static;
+    delete m_anim;
+    delete m_main;
+    delete m_error;
+}
+
+bool Lumora::start()
+{
+    m_main->adjustSize();
+    m_main->setFixedSize(m_main->sizeHint());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        m_main->move(screen->availableGeometry().center() - m_main->rect().center());
+    m_main->show();
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Services.h"
+
+#include <QObject>
+
+class LumoraAnim;
+class LumoraDir;
+class LumoraMain;
+class LumoraShowError;
+class LumoraStatic;
+
+// The running program: AppState, the five windows and the binding between them. Built
+// once at start; all windows live until the program ends.
+class Lumora : public QObject
+{
+    Q_OBJECT
+public:
+    // The services' ErrorSink is the error screen that Lumora builds, so it is not passed in.
+    struct Platform
+    {
+        Dialogs& dialogs;
+        Clock& clock;
+        TextEditorLauncher& editor;
+        SerialBackendFactory& serial;
+        DriveList& drives;
+        QString startupFolder;
+    };
+
+    explicit Lumora(const Platform& platform);
+    ~Lumora() override;
+
+    // Runs the start-up and shows the main screen. False when the start-up was fatal and
+    // the program must end.
+    bool start();
+
+    AppState& state() { return m_state; }
+    Services& services() { return *m_services; }
+    LumoraMain& main() { return *m_main; }
+    LumoraAnim& anim() { return *m_anim; }
+    LumoraStatic& statics() { return *m_static; }
+    LumoraDir& dir() { return *m_dir; }
+    LumoraShowError& errorScreen() { return *m_error; }
+
+signals:
+    // The program is to end (Final Exit, or an editor window closed).
+    void quitRequested();
+
+private:
+    AppState m_state;
+    LumoraShowError* m_error;
+    std::unique_ptr<Services> m_services;
+    LumoraMain* m_main;
+    LumoraAnim* m_anim;
+    LumoraStatic* m_static;
+    LumoraDir* m_dir;
+};

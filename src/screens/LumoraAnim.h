@@ -1,0 +1,11 @@
+#pragma once
+
+#include "screens/EditorWindow.h"
+
+// The animation screen.
+class LumoraAnim : public EditorWindow
+{
+    Q_OBJECT
+public:
+    explicit LumoraAnim(QWidget* parent = nullptr);
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/ErrorSink.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+struct AppState;
+class Dialogs;
+
+// The error screen: the platform's description and number beside the step that failed and
+// the system's own hint. Modeless; each report fills it again and brings it forward.
+class LumoraShowError : public QWidget, public ErrorSink
+{
+    Q_OBJECT
+public:
+    LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Shows the screen and fills it (waitresponse).
+    void report(const AppError& error) override;
+
+    // Fills the labels from the error and ActionText, then empties ActionText.
+    void waitresponse(const AppError& error);
+
+signals:
+    // OK: the directory screen is hidden and the main screen brought forward.
+    void exitClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showFullPath();
+
+    AppState& m_state;
+    Dialogs& m_dialogs;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_label3 = nullptr;
+    QLabel* m_label7 = nullptr;
+    QLabel* m_label1 = nullptr;
+};

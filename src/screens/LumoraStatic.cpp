@@ -1,0 +1,6 @@
+#include "screens/LumoraStatic.h"
+
+LumoraStatic::LumoraStatic(QWidget* parent)
+    : EditorWindow(QStringLiteral("LumoraStatic"), QStringLiteral("Lumora Static Characters"), parent)
+{
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+// Records every beep and message box, and answers as a scripted user would.
+class FakeDialogs : public Dialogs
+{
+public:
+    struct Box
+    {
+        Icon icon;
+        QString text;
+        Buttons buttons;
+    };
+
+    void beep() override { events.append(QStringLiteral("beep")); ++beeps; }
+    Answer message(Icon icon, const QString& text, Buttons buttons) override
+    {
+        boxes.append({icon, text, buttons});
+        events.append(QStringLiteral("box"));
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const Box& b : boxes)
+            t.append(b.text);
+        return t;
+    }
+    QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
+    void clear() { boxes.clear(); events.clear(); beeps = 0; }
+
+    QList<Box> boxes;
+    QStringList events; // "beep" and "box" in the order they came
+    QList<Answer> answers; // the user's next answers, first first
+    int beeps = 0;
+};

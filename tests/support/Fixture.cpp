@@ -1,0 +1,30 @@
+#include "support/Fixture.h"
+
+#include <QFile>
+
+LumoraFixture::LumoraFixture()
+{
+    drives.list = {QStringLiteral("/")};
+}
+
+void LumoraFixture::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(path(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray LumoraFixture::readFile(const QString& name) const
+{
+    QFile f(path(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+bool LumoraFixture::start()
+{
+    app = std::make_unique<Lumora>(
+        Lumora::Platform{dialogs, clock, editor, serial, drives, dir.path()});
+    return app->start();
+}

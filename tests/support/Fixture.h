@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/FakeDialogs.h"
+#include "support/FakePlatform.h"
+
+#include "screens/Lumora.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The whole program on fakes, with a fresh temporary start-up folder. Build it on the stack
+// in each test; write files into folder() before start() to set up a case.
+struct LumoraFixture
+{
+    LumoraFixture();
+
+    QString folder() const { return dir.path(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+
+    // Builds the program and runs its start-up; returns what start() returned.
+    bool start();
+
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeEditor editor;
+    FakeSerialFactory serial;
+    FakeDrives drives;
+    std::unique_ptr<Lumora> app;
+};
