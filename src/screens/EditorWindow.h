@@ -2,25 +2,32 @@
 
 #include <QWidget>
 
-class QGridLayout;
+class QBoxLayout;
 
-// What the three editor windows share: caption, background and the closing hook that ends
-// the program (after the unsaved-changes prompt).
+// What the three editor windows share: caption, background, the areas that the subsystems'
+// parts are placed in, and the closing hook that ends the program.
 class EditorWindow : public QWidget
 {
     Q_OBJECT
 public:
     EditorWindow(const QString& name, const QString& caption, QWidget* parent = nullptr);
 
-    QGridLayout* grid() const { return m_grid; }
+    // The editor's document: grid, text lines, display boxes, file buttons.
+    QBoxLayout* editorArea() const { return m_editor; }
+    // The mode control panel and the command buttons beside it.
+    QBoxLayout* panelArea() const { return m_panel; }
+    // The program's own controls: port choice, navigation, DIR, leaving.
+    QBoxLayout* controlsArea() const { return m_controls; }
 
 signals:
-    // The user closes the window; the receiver decides whether the program ends.
+    // The user closes the window; the receiver clears *accept to keep it open.
     void closeRequested(bool* accept);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QGridLayout* m_grid;
+    QBoxLayout* m_editor;
+    QBoxLayout* m_panel;
+    QBoxLayout* m_controls;
 };

@@ -16,6 +16,10 @@ Lumora::Lumora(const Platform& platform)
       m_main(new LumoraMain), m_anim(new LumoraAnim), m_static(new LumoraStatic),
       m_dir(new LumoraDir)
 {
+    bindLink();
+    bindMoving();
+    bindFiles();
+    bindShell();
 }
 
 Lumora::~Lumora()

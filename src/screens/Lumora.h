@@ -48,6 +48,12 @@ signals:
     void quitRequested();
 
 private:
+    // Each subsystem builds its parts, places them in the windows and binds their events.
+    void bindShell();
+    void bindLink();
+    void bindMoving();
+    void bindFiles();
+
     AppState m_state;
     LumoraShowError* m_error;
     std::unique_ptr<Services> m_services;
