@@ -45,3 +45,8 @@ int LumoraDir::historyEntryCount() const
 {
     return m_combo1->count();
 }
+
+QString LumoraDir::fileListFolder() const
+{
+    return QString();
+}

@@ -17,6 +17,9 @@ public:
     void addHistoryEntry(const QString& folder);
     int historyEntryCount() const;
 
+    // The folder that the file list shows; Rename File saves into it.
+    QString fileListFolder() const;
+
 private:
     QComboBox* m_combo1;
 };

@@ -1,1 +1,0 @@
-// The directory screen arrives here; the library exists so the screens can link it.
