@@ -5,11 +5,16 @@
 
 #include <QObject>
 
+#include <memory>
+
 class LumoraAnim;
 class LumoraDir;
 class LumoraMain;
 class LumoraShowError;
 class LumoraStatic;
+class QButtonGroup;
+class StartupScreens;
+class EditorWindow;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -43,6 +48,9 @@ public:
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
 
+    // Writes the settings file from AppState; a failure is reported on the error screen.
+    void saveDefaults();
+
 signals:
     // The program is to end (Final Exit, or an editor window closed).
     void quitRequested();
@@ -54,6 +62,11 @@ private:
     void bindMoving();
     void bindFiles();
 
+    // Shell handlers.
+    void comClicked(int index);
+    void openScreen(EditorWindow* window);
+    void editorClosing(EditorWindow* window, bool* accept);
+
     AppState m_state;
     LumoraShowError* m_error;
     std::unique_ptr<Services> m_services;
@@ -61,4 +74,6 @@ private:
     LumoraAnim* m_anim;
     LumoraStatic* m_static;
     LumoraDir* m_dir;
+    QButtonGroup* m_com = nullptr;
+    std::unique_ptr<StartupScreens> m_startupScreens;
 };

@@ -1,6 +1,4 @@
 #include "screens/Lumora.h"
 
 // The moving-message editor on the main screen.
-void Lumora::bindMoving()
-{
-}
+void Lumora::bindMoving() {}
