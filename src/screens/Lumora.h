@@ -10,6 +10,7 @@ class LumoraDir;
 class LumoraMain;
 class LumoraShowError;
 class LumoraStatic;
+class MovingEditor;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -61,4 +62,5 @@ private:
     LumoraAnim* m_anim;
     LumoraStatic* m_static;
     LumoraDir* m_dir;
+    MovingEditor* m_movingEditor = nullptr;
 };
