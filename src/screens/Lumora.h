@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class DisplayLink;
 class LumoraAnim;
 class LumoraDir;
 class LumoraMain;
@@ -42,6 +43,7 @@ public:
     LumoraStatic& statics() { return *m_static; }
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
+    DisplayLink& link() { return *m_link; }
 
 signals:
     // The program is to end (Final Exit, or an editor window closed).
@@ -61,4 +63,5 @@ private:
     LumoraAnim* m_anim;
     LumoraStatic* m_static;
     LumoraDir* m_dir;
+    DisplayLink* m_link = nullptr; // a child of this object
 };
