@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DisplayLink;
 class LumoraAnim;
 class LumoraDir;
 class LumoraMain;
@@ -48,6 +49,7 @@ public:
     LumoraStatic& statics() { return *m_static; }
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
+    DisplayLink& link() { return *m_link; }
 
     // Writes the settings file from AppState; a failure is reported on the error screen.
     void saveDefaults();
@@ -78,4 +80,5 @@ private:
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
     MovingEditor* m_movingEditor = nullptr;
+    DisplayLink* m_link = nullptr; // a child of this object
 };
