@@ -15,6 +15,7 @@ class LumoraStatic;
 class QButtonGroup;
 class StartupScreens;
 class EditorWindow;
+class MovingEditor;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -76,4 +77,5 @@ private:
     LumoraDir* m_dir;
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
+    MovingEditor* m_movingEditor = nullptr;
 };
