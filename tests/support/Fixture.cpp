@@ -24,7 +24,7 @@ QByteArray LumoraFixture::readFile(const QString& name) const
 
 bool LumoraFixture::start()
 {
-    app = std::make_unique<Lumora>(
-        Lumora::Platform{dialogs, clock, editor, serial, drives, dir.path()});
+    app = std::make_unique<Lumora>(Lumora::Platform{
+        dialogs, clock, editor, serialFactory ? *serialFactory : serial, drives, dir.path()});
     return app->start();
 }
