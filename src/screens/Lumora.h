@@ -11,6 +11,8 @@ class LumoraMain;
 class LumoraShowError;
 class LumoraStatic;
 class MovingEditor;
+class MovingFiles;
+class DirectoryClient;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -43,6 +45,8 @@ public:
     LumoraStatic& statics() { return *m_static; }
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
+    // The main screen's editor as the directory screen serves it (Reload File, Label7).
+    DirectoryClient& movingDirectoryClient();
 
 signals:
     // The program is to end (Final Exit, or an editor window closed).
@@ -63,4 +67,5 @@ private:
     LumoraStatic* m_static;
     LumoraDir* m_dir;
     MovingEditor* m_movingEditor = nullptr;
+    MovingFiles* m_movingFiles = nullptr;
 };
