@@ -60,4 +60,6 @@ struct AppState
     QString StaticText;
 
     PanelState Panel;
+    // True while an exchange with the chain runs; no second one may start until it ends.
+    bool LinkBusy = false;
 };

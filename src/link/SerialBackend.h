@@ -10,6 +10,7 @@ struct SerialLineSettings
 {
     int baudRate = 9600;
     int dataBits = 8;
+    int stopBits = 1;
 };
 
 // The byte pipe under the serial component: a real port (QSerialPort) or a test fake.
@@ -25,6 +26,8 @@ public:
     // What arrives within timeoutMs, at most maxBytes; empty when nothing came.
     virtual QByteArray read(int maxBytes, int timeoutMs) = 0;
     virtual void close() = 0;
+    // Drops what arrived before now, so the next read sees only replies to what follows.
+    virtual void discardInput() {}
 };
 
 class SerialBackendFactory

@@ -1,6 +1,4 @@
 #include "screens/Lumora.h"
 
 // The serial component of each editor, the command buttons and the mirrored mode panel.
-void Lumora::bindLink()
-{
-}
+void Lumora::bindLink() {}

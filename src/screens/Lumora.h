@@ -5,11 +5,16 @@
 
 #include <QObject>
 
+#include <memory>
+
 class LumoraAnim;
 class LumoraDir;
 class LumoraMain;
 class LumoraShowError;
 class LumoraStatic;
+class QButtonGroup;
+class StartupScreens;
+class EditorWindow;
 class MovingEditor;
 class MovingFiles;
 class DirectoryClient;
@@ -48,6 +53,9 @@ public:
     // The main screen's editor as the directory screen serves it (Reload File, Label7).
     DirectoryClient& movingDirectoryClient();
 
+    // Writes the settings file from AppState; a failure is reported on the error screen.
+    void saveDefaults();
+
 signals:
     // The program is to end (Final Exit, or an editor window closed).
     void quitRequested();
@@ -59,6 +67,11 @@ private:
     void bindMoving();
     void bindFiles();
 
+    // Shell handlers.
+    void comClicked(int index);
+    void openScreen(EditorWindow* window);
+    void editorClosing(EditorWindow* window, bool* accept);
+
     AppState m_state;
     LumoraShowError* m_error;
     std::unique_ptr<Services> m_services;
@@ -66,6 +79,8 @@ private:
     LumoraAnim* m_anim;
     LumoraStatic* m_static;
     LumoraDir* m_dir;
+    QButtonGroup* m_com = nullptr;
+    std::unique_ptr<StartupScreens> m_startupScreens;
     MovingEditor* m_movingEditor = nullptr;
     MovingFiles* m_movingFiles = nullptr;
 };

@@ -83,6 +83,7 @@ private slots:
     {
         f = new LumoraFixture;
         QVERIFY(f->start());
+        f->dialogs.clear(); // the first run's welcome
     }
     void cleanup()
     {

@@ -23,7 +23,6 @@ struct LumoraFixture
     // Builds the program and runs its start-up; returns what start() returned.
     bool start();
 
-
     QTemporaryDir dir;
     FakeDialogs dialogs;
     FakeClock clock;

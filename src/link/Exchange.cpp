@@ -1,0 +1,130 @@
+#include "link/Exchange.h"
+
+#include "app/AppState.h"
+#include "link/OrvexSerial.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace {
+
+// Drops the user's input to every window while an exchange runs, so no handler re-enters;
+// paint, timer and socket events still run, so the windows stay alive.
+class InputBlocker : public QObject
+{
+public:
+    InputBlocker()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    ~InputBlocker() override
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::Close:
+            // Ending the program mid-download would leave the chain half-programmed.
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+Exchange::Exchange(OrvexSerial& serial, int bytesToSend) : m_serial(serial), m_total(bytesToSend) {}
+
+Exchange::~Exchange()
+{
+    end();
+}
+
+bool Exchange::begin()
+{
+    AppState& state = m_serial.state();
+    if (m_active || state.LinkBusy)
+        return false;
+    m_active = true;
+    state.LinkBusy = true;
+    if (QCoreApplication::instance())
+        m_blocker = std::make_unique<InputBlocker>();
+    m_serial.OpenPort();
+    if (m_serial.linkState() != OrvexSerial::LinkState::Open) {
+        m_failed = true;
+        end();
+        return false;
+    }
+    showProgress();
+    return true;
+}
+
+bool Exchange::send(std::uint8_t byte, bool answered)
+{
+    if (!m_active)
+        return false;
+    if (!m_serial.transmitByte(byte)) {
+        m_failed = true;
+        end();
+        return false;
+    }
+    ++m_sent;
+    showProgress();
+    if (answered)
+        m_serial.Receive();
+    return true;
+}
+
+void Exchange::end()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_serial.setPortOpen(0);
+    if (QLabel* progress = m_serial.progressLabel())
+        progress->hide();
+    m_blocker.reset();
+    m_serial.state().LinkBusy = false;
+}
+
+void Exchange::setBytesToSend(int count)
+{
+    m_total = count;
+    if (m_active)
+        showProgress();
+}
+
+void Exchange::showProgress()
+{
+    QLabel* progress = m_serial.progressLabel();
+    if (!progress)
+        return;
+    progress->setText(QStringLiteral("%1 of %2 bytes sent to %3")
+                          .arg(m_sent)
+                          .arg(m_total)
+                          .arg(m_serial.portDescription()));
+    progress->show();
+}

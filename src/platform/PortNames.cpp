@@ -1,0 +1,68 @@
+#include "platform/PortNames.h"
+
+namespace PortNames {
+
+QString platformName(int comPort)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(comPort);
+#elif defined(Q_OS_MACOS)
+    // macOS has no fixed serial ports; the map file names the adapter's device.
+    return QStringLiteral("/dev/cu.serial%1").arg(comPort);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(comPort - 1);
+#endif
+}
+
+bool parseMap(const QStringList& lines, QMap<int, QString>* map, QString* problem)
+{
+    map->clear();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        const auto fail = [&](const QString& why) {
+            if (problem)
+                *problem = QStringLiteral("Line %1 of %2 (\"%3\") %4. Each line must read "
+                                          "like COM1=/dev/ttyUSB0.")
+                               .arg(i + 1)
+                               .arg(MapFileName, line, why);
+            map->clear();
+            return false;
+        };
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            return fail(QStringLiteral("has no \"=\""));
+        const QString key = line.left(eq).trimmed();
+        const QString device = line.mid(eq + 1).trimmed();
+        if (!key.startsWith(QStringLiteral("COM"), Qt::CaseInsensitive))
+            return fail(QStringLiteral("does not begin with COM"));
+        bool ok = false;
+        const QString digits = key.mid(3);
+        const int number = digits.toInt(&ok);
+        if (!ok || number < 1 || number > 32767 || digits.startsWith(u'+') ||
+            digits.startsWith(u'-'))
+            return fail(QStringLiteral("has no port number from 1 after COM"));
+        if (device.isEmpty())
+            return fail(QStringLiteral("names no device after \"=\""));
+        if (map->contains(number))
+            return fail(QStringLiteral("maps COM%1 a second time").arg(number));
+        map->insert(number, device);
+    }
+    return true;
+}
+
+QString deviceName(int comPort, const QMap<int, QString>& map)
+{
+    return map.value(comPort, platformName(comPort));
+}
+
+QString describe(int comPort, const QString& device)
+{
+    const QString com = QStringLiteral("COM%1").arg(comPort);
+    if (device.compare(com, Qt::CaseInsensitive) == 0)
+        return com;
+    return QStringLiteral("%1 (%2)").arg(com, device);
+}
+
+} // namespace PortNames
