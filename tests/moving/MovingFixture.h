@@ -7,10 +7,13 @@
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 #include "moving/MovingEditor.h"
+#include "link/OrvexSerial.h"
 #include "moving/MovingFiles.h"
+#include "moving/MovingSend.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -54,6 +57,12 @@ struct MovingFixture
     MovingEditor* moving = new MovingEditor(state, services, &window);
     MovingFiles* files = new MovingFiles(
         state, services, *moving, [this] { return listFolder; }, &window);
+    // The main screen's serial component and its Send Moving button, as the display link
+    // builds them.
+    OrvexSerial* serialComponent = new OrvexSerial(state, services, &window);
+    QPushButton* sendMessage = new QPushButton(QStringLiteral("Send Moving"), &window);
+    MovingSend* send = new MovingSend(
+        state, services, *moving, *files, [this] { return serialComponent; }, &window);
 
     MovingFixture()
     {
@@ -61,6 +70,9 @@ struct MovingFixture
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(moving);
         layout->addWidget(files);
+        layout->addWidget(sendMessage);
+        sendMessage->setObjectName(QStringLiteral("SendMessage"));
+        QObject::connect(sendMessage, &QPushButton::clicked, send, &MovingSend::SendMessageClick);
         window.show();
     }
 
