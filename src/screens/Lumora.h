@@ -17,6 +17,8 @@ class QButtonGroup;
 class StartupScreens;
 class EditorWindow;
 class MovingEditor;
+class MovingFiles;
+class DirectoryClient;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -50,6 +52,8 @@ public:
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
     DisplayLink& link() { return *m_link; }
+    // The main screen's editor as the directory screen serves it (Reload File, Label7).
+    DirectoryClient& movingDirectoryClient();
 
     // Writes the settings file from AppState; a failure is reported on the error screen.
     void saveDefaults();
@@ -81,4 +85,5 @@ private:
     std::unique_ptr<StartupScreens> m_startupScreens;
     MovingEditor* m_movingEditor = nullptr;
     DisplayLink* m_link = nullptr; // a child of this object
+    MovingFiles* m_movingFiles = nullptr;
 };
