@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Records every beep and message box, and answers as a scripted user would.
 class FakeDialogs : public Dialogs
 {
@@ -16,11 +18,17 @@ public:
         Buttons buttons;
     };
 
-    void beep() override { events.append(QStringLiteral("beep")); ++beeps; }
+    void beep() override
+    {
+        events.append(QStringLiteral("beep"));
+        ++beeps;
+    }
     Answer message(Icon icon, const QString& text, Buttons buttons) override
     {
         boxes.append({icon, text, buttons});
         events.append(QStringLiteral("box"));
+        if (onBox)
+            onBox(boxes.last());
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
@@ -34,10 +42,16 @@ public:
         return t;
     }
     QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
-    void clear() { boxes.clear(); events.clear(); beeps = 0; }
+    void clear()
+    {
+        boxes.clear();
+        events.clear();
+        beeps = 0;
+    }
 
     QList<Box> boxes;
-    QStringList events; // "beep" and "box" in the order they came
-    QList<Answer> answers; // the user's next answers, first first
+    QStringList events;                    // "beep" and "box" in the order they came
+    QList<Answer> answers;                 // the user's next answers, first first
+    std::function<void(const Box&)> onBox; // what the user does while a box is open
     int beeps = 0;
 };
