@@ -18,11 +18,7 @@ public:
         Buttons buttons;
     };
 
-    void beep() override
-    {
-        events.append(QStringLiteral("beep"));
-        ++beeps;
-    }
+    void beep() override { events.append(QStringLiteral("beep")); ++beeps; }
     Answer message(Icon icon, const QString& text, Buttons buttons) override
     {
         boxes.append({icon, text, buttons});
@@ -42,16 +38,12 @@ public:
         return t;
     }
     QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
-    void clear()
-    {
-        boxes.clear();
-        events.clear();
-        beeps = 0;
-    }
+    void clear() { boxes.clear(); events.clear(); beeps = 0; }
 
     QList<Box> boxes;
-    QStringList events;                    // "beep" and "box" in the order they came
-    QList<Answer> answers;                 // the user's next answers, first first
-    std::function<void(const Box&)> onBox; // what the user does while a box is open
+    QStringList events; // "beep" and "box" in the order they came
+    QList<Answer> answers; // the user's next answers, first first
+    // What the scripted user does while a box is open (puts a disk in, say).
+    std::function<void(const Box&)> onBox;
     int beeps = 0;
 };
