@@ -36,7 +36,7 @@ void DirectoryOpener::open(int screen, QLabel* sendConfirm)
         m_screen.clearHistoryEntries();
         for (int i = 1; i <= count; ++i)
             m_screen.addHistoryEntry(m_state.FolderHistory[std::size_t(i)]);
-        m_screen.setHistoryText(m_state.FolderHistory[1]);
+        m_screen.setHistoryText(count >= 1 ? m_state.FolderHistory[1] : QString());
         m_screen.showGrey();
     }
     if (m_state.ScreenFolder[s].isEmpty())

@@ -36,7 +36,7 @@ DirectoryScreen::DirectoryScreen(AppState& state, Services& services, QWidget* p
     setObjectName(QStringLiteral("DirectoryScreen"));
     buildControls();
     layOut();
-    m_newFiles = new NewFiles(state, services, *this);
+    m_newFiles = std::make_unique<NewFiles>(state, services, *this);
     connectEvents();
 
     // Until the start-up moves it, the screen stands where the program was started.
@@ -49,10 +49,7 @@ DirectoryScreen::DirectoryScreen(AppState& state, Services& services, QWidget* p
     m_drive1->setDrive(Paths::driveOf(start));
 }
 
-DirectoryScreen::~DirectoryScreen()
-{
-    delete m_newFiles;
-}
+DirectoryScreen::~DirectoryScreen() = default;
 
 void DirectoryScreen::connectEvents()
 {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class DirectoryClient;
 class DriveBox;
@@ -104,7 +105,7 @@ private:
     std::array<DirectoryClient*, 4> m_clients{};
     // The folder last shown on each drive, so a change of drive returns there.
     QHash<QString, QString> m_lastFolderOn;
-    NewFiles* m_newFiles = nullptr;
+    std::unique_ptr<NewFiles> m_newFiles;
 
     QLabel* m_label14 = nullptr;
     QComboBox* m_combo1 = nullptr;
