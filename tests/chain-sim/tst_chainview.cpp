@@ -5,6 +5,9 @@
 #include <QSet>
 #include <QTest>
 
+// The table's column type must be known before the first row names it.
+Q_DECLARE_METATYPE(CellColumns)
+
 namespace {
 
 ChainState fed(const QList<int>& bytes, qint64 atMs = 0)
@@ -129,6 +132,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(CellColumns)
 QTEST_GUILESS_MAIN(TestChainView)
 #include "tst_chainview.moc"
