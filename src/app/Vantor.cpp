@@ -7,16 +7,22 @@ QString vantorMessage(int errorNumber, const QString& actionText)
     if (actionText.left(7).compare(QStringLiteral("PROBLEM"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Drive not ready or your disk is corrupted");
     switch (errorNumber) {
-    case 6: return QStringLiteral("You appear to have found an excessively large number");
+    case 6:
+        return QStringLiteral("You appear to have found an excessively large number");
     case 68:
-    case 71: return QStringLiteral("Drive not ready");
-    case 53: return QStringLiteral("File not found at stated location");
-    case 57: return QStringLiteral("There may be something wrong with your disk");
+    case 71:
+        return QStringLiteral("Drive not ready");
+    case 53:
+        return QStringLiteral("File not found at stated location");
+    case 57:
+        return QStringLiteral("There may be something wrong with your disk");
     case 70:
-    case 75: return QStringLiteral("Are you trying to write to a Read-Only disk?");
+    case 75:
+        return QStringLiteral("Are you trying to write to a Read-Only disk?");
     case 76:
         return QStringLiteral(
             "File Path not found. If you are in Directory and the filter is On, click it Off");
-    default: return QString();
+    default:
+        return QString();
     }
 }

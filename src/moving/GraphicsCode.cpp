@@ -24,3 +24,21 @@ QString columnBitText(std::uint8_t code)
         bits += (code >> b) & 1u ? u'1' : u'0';
     return bits;
 }
+
+QString columnLine(std::uint8_t code, int sequence)
+{
+    return QString::number(code) + QStringLiteral("\t; ") + columnBitText(code) +
+           QStringLiteral("; ") + QString::number(sequence);
+}
+
+ColumnDots dotsOfColumnLine(QStringView line)
+{
+    // Characters 8 to 14 (counted from 1) follow the code, the tab, "; " and the bit 7 "1".
+    constexpr qsizetype FirstRow = 7;
+    ColumnDots dots{};
+    for (int r = 0; r < 7; ++r) {
+        const qsizetype i = FirstRow + r;
+        dots[static_cast<std::size_t>(r)] = i < line.size() && line.at(i) == u'1';
+    }
+    return dots;
+}

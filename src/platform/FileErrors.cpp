@@ -12,13 +12,25 @@ AppError errorFromErrno(int err)
     AppError e;
     e.description = QString::fromLocal8Bit(std::strerror(err));
     switch (err) {
-    case ENOENT: e.number = ErrorNumber::FileNotFound; break;
-    case ENOTDIR: e.number = ErrorNumber::PathNotFound; break;
+    case ENOENT:
+        e.number = ErrorNumber::FileNotFound;
+        break;
+    case ENOTDIR:
+        e.number = ErrorNumber::PathNotFound;
+        break;
     case EACCES:
-    case EPERM: e.number = ErrorNumber::PermissionDenied; break;
-    case EROFS: e.number = ErrorNumber::PathFileAccess; break;
-    case EIO: e.number = ErrorNumber::DeviceIo; break;
-    case EBUSY: e.number = ErrorNumber::DeviceUnavailable; break;
+    case EPERM:
+        e.number = ErrorNumber::PermissionDenied;
+        break;
+    case EROFS:
+        e.number = ErrorNumber::PathFileAccess;
+        break;
+    case EIO:
+        e.number = ErrorNumber::DeviceIo;
+        break;
+    case EBUSY:
+        e.number = ErrorNumber::DeviceUnavailable;
+        break;
     case ENXIO:
     case ENODEV:
 #ifdef ENOMEDIUM
@@ -28,10 +40,16 @@ AppError errorFromErrno(int err)
         break;
     case ENAMETOOLONG:
     case EINVAL:
-    case EISDIR: e.number = ErrorNumber::BadFileName; break;
+    case EISDIR:
+        e.number = ErrorNumber::BadFileName;
+        break;
     case ERANGE:
-    case EOVERFLOW: e.number = ErrorNumber::Overflow; break;
-    default: e.number = ErrorNumber::PathFileAccess; break;
+    case EOVERFLOW:
+        e.number = ErrorNumber::Overflow;
+        break;
+    default:
+        e.number = ErrorNumber::PathFileAccess;
+        break;
     }
     return e;
 }
@@ -55,15 +73,23 @@ AppError fileError(const QFileDevice& file)
         else
             e.number = ErrorNumber::PermissionDenied;
         break;
-    case QFileDevice::ReadError: e.number = ErrorNumber::DeviceIo; break;
+    case QFileDevice::ReadError:
+        e.number = ErrorNumber::DeviceIo;
+        break;
     case QFileDevice::WriteError:
     case QFileDevice::ResizeError:
     case QFileDevice::RenameError:
     case QFileDevice::CopyError:
-    case QFileDevice::RemoveError: e.number = ErrorNumber::PathFileAccess; break;
-    case QFileDevice::ResourceError: e.number = ErrorNumber::DeviceUnavailable; break;
+    case QFileDevice::RemoveError:
+        e.number = ErrorNumber::PathFileAccess;
+        break;
+    case QFileDevice::ResourceError:
+        e.number = ErrorNumber::DeviceUnavailable;
+        break;
     case QFileDevice::NoError:
-    default: e.number = ErrorNumber::PathFileAccess; break;
+    default:
+        e.number = ErrorNumber::PathFileAccess;
+        break;
     }
     if (e.description.isEmpty())
         e.description = QStringLiteral("File access error");

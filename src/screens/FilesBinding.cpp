@@ -1,6 +1,4 @@
 #include "screens/Lumora.h"
 
 // The directory screen, the editors' DIR buttons, new files and notes.
-void Lumora::bindFiles()
-{
-}
+void Lumora::bindFiles() {}

@@ -1,5 +1,6 @@
 #include "screens/Lumora.h"
 
+#include "app/Startup.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -33,6 +34,9 @@ Lumora::~Lumora()
 
 bool Lumora::start()
 {
+    Startup startup(m_state, *m_services, *m_startupScreens);
+    if (startup.run() == Startup::Outcome::Fatal)
+        return false;
     m_main->adjustSize();
     m_main->setFixedSize(m_main->sizeHint());
     if (QScreen* screen = QGuiApplication::primaryScreen())

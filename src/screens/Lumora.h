@@ -5,12 +5,18 @@
 
 #include <QObject>
 
+#include <memory>
+
 class DisplayLink;
 class LumoraAnim;
 class LumoraDir;
 class LumoraMain;
 class LumoraShowError;
 class LumoraStatic;
+class QButtonGroup;
+class StartupScreens;
+class EditorWindow;
+class MovingEditor;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -45,6 +51,9 @@ public:
     LumoraShowError& errorScreen() { return *m_error; }
     DisplayLink& link() { return *m_link; }
 
+    // Writes the settings file from AppState; a failure is reported on the error screen.
+    void saveDefaults();
+
 signals:
     // The program is to end (Final Exit, or an editor window closed).
     void quitRequested();
@@ -56,6 +65,11 @@ private:
     void bindMoving();
     void bindFiles();
 
+    // Shell handlers.
+    void comClicked(int index);
+    void openScreen(EditorWindow* window);
+    void editorClosing(EditorWindow* window, bool* accept);
+
     AppState m_state;
     LumoraShowError* m_error;
     std::unique_ptr<Services> m_services;
@@ -63,5 +77,8 @@ private:
     LumoraAnim* m_anim;
     LumoraStatic* m_static;
     LumoraDir* m_dir;
+    QButtonGroup* m_com = nullptr;
+    std::unique_ptr<StartupScreens> m_startupScreens;
+    MovingEditor* m_movingEditor = nullptr;
     DisplayLink* m_link = nullptr; // a child of this object
 };

@@ -35,7 +35,8 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     auto* upper = redBox(this);
     upper->setObjectName(QStringLiteral("UpperBox"));
     upper->setStyleSheet(QStringLiteral("QFrame#UpperBox { border: 2px solid #FF0000; }"));
-    auto* label4 = Controls::label(upper, QStringLiteral("Label4"), QStringLiteral("SYSTEM MESSAGE"));
+    auto* label4 =
+        Controls::label(upper, QStringLiteral("Label4"), QStringLiteral("SYSTEM MESSAGE"));
     label4->setFont(heading);
     m_label2 = Controls::label(upper, QStringLiteral("Label2"), QString());
     m_label2->setWordWrap(true);
@@ -48,7 +49,8 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     auto* lower = redBox(this);
     lower->setObjectName(QStringLiteral("LowerBox"));
     lower->setStyleSheet(QStringLiteral("QFrame#LowerBox { border: 2px solid #FF0000; }"));
-    auto* label5 = Controls::label(lower, QStringLiteral("Label5"), QStringLiteral("VANTOR MESSAGE"));
+    auto* label5 =
+        Controls::label(lower, QStringLiteral("Label5"), QStringLiteral("VANTOR MESSAGE"));
     label5->setFont(heading);
     m_label7 = Controls::label(lower, QStringLiteral("Label7"), QString());
     m_label7->setAlignment(Qt::AlignCenter);
@@ -62,9 +64,11 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     ll->addWidget(m_label7);
     ll->addWidget(m_label1);
 
-    auto* label8 = Controls::label(this, QStringLiteral("Label8"),
-                                   QStringLiteral("If you cannot see a full file name, double click on it"));
-    auto* label6 = Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Click OK to continue"));
+    auto* label8 =
+        Controls::label(this, QStringLiteral("Label8"),
+                        QStringLiteral("If you cannot see a full file name, double click on it"));
+    auto* label6 =
+        Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Click OK to continue"));
     auto* exit = Controls::button(this, QStringLiteral("Exit"), QStringLiteral("OK"), Rgb::Green);
     connect(exit, &QPushButton::clicked, this, &LumoraShowError::exitClicked);
 
@@ -112,7 +116,8 @@ bool LumoraShowError::eventFilter(QObject* watched, QEvent* event)
 void LumoraShowError::showFullPath()
 {
     m_dialogs.beep();
-    const int screen = m_state.ActiveScreen >= 1 && m_state.ActiveScreen <= 3 ? m_state.ActiveScreen : 1;
+    const int screen =
+        m_state.ActiveScreen >= 1 && m_state.ActiveScreen <= 3 ? m_state.ActiveScreen : 1;
     m_dialogs.message(Icon::Information,
                       QStringLiteral("Full path name = \r\r") + m_state.SelectedPath[screen]);
 }

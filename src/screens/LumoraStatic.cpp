@@ -6,7 +6,8 @@
 #include <QLabel>
 
 LumoraStatic::LumoraStatic(QWidget* parent)
-    : EditorWindow(QStringLiteral("LumoraStatic"), QStringLiteral("Lumora Static Characters"), parent)
+    : EditorWindow(QStringLiteral("LumoraStatic"), QStringLiteral("Lumora Static Characters"),
+                   parent)
 {
     // The unsaved-changes reminder; the editor that arrives with its files shows it.
     m_label7 = Controls::label(this, QStringLiteral("Label7"),

@@ -1,6 +1,146 @@
 #include "screens/Lumora.h"
 
+#include "app/SettingsFiles.h"
+#include "app/Startup.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "screens/LumoraAnim.h"
+#include "screens/LumoraDir.h"
+#include "screens/LumoraMain.h"
+#include "screens/LumoraShowError.h"
+#include "screens/LumoraStatic.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// What the start-up sets on the five windows.
+class ShellStartupScreens : public StartupScreens
+{
+public:
+    ShellStartupScreens(Lumora& app, QButtonGroup& com) : m_app(app), m_com(com) {}
+
+    void clearMainGrid() override
+    {
+        if (auto* label7 = m_app.main().findChild<QLabel*>(QStringLiteral("Label7")))
+            label7->hide();
+    }
+    void showPicLabel(int display) override
+    {
+        if (auto* label9 = m_app.anim().findChild<QLabel*>(QStringLiteral("Label9")))
+            Controls::setCaption(label9, QStringLiteral("PIC ") + QString::number(display));
+    }
+    void chooseComPort(int index) override
+    {
+        if (auto* b = m_com.button(index))
+            b->click();
+    }
+    void setDisplayCountBoxes(double) override {}
+    QString historyText() const override { return m_app.dir().historyText(); }
+    void setHistoryText(const QString& text) override { m_app.dir().setHistoryText(text); }
+    void addHistoryEntry(const QString& folder) override { m_app.dir().addHistoryEntry(folder); }
+    bool setDirDrive(const QString&, AppError*) override { return true; }
+    bool setDirFolder(const QString&, AppError*) override { return true; }
+
+private:
+    Lumora& m_app;
+    QButtonGroup& m_com;
+};
+
+} // namespace
+
+void Lumora::saveDefaults()
+{
+    SaveDefaults(m_state, *m_services, m_dir->historyText());
+}
+
 // Port buttons, navigation between the editors, and leaving the program.
 void Lumora::bindShell()
 {
+    m_com = new QButtonGroup(m_main);
+    for (int i = 0; i < 2; ++i) {
+        auto* com = Controls::optionButton(m_main, Controls::arrayName(QStringLiteral("Com"), i),
+                                           QStringLiteral("Com%1").arg(i + 1), Rgb::Green);
+        m_com->addButton(com, i);
+        m_main->controlsArea()->insertWidget(i, com);
+    }
+    connect(m_com, &QButtonGroup::idClicked, this, &Lumora::comClicked);
+
+    auto* animate = Controls::button(m_main, QStringLiteral("Animate"),
+                                     QStringLiteral("Animate Screen"), Rgb::Yellow);
+    auto* staticScreen = Controls::button(m_main, QStringLiteral("StaticScreen"),
+                                          QStringLiteral("Static Screen"), Rgb::Green);
+    auto* finalExit = Controls::button(m_main, QStringLiteral("FinalExit"),
+                                       QStringLiteral("Final Exit"), Rgb::Orange);
+    m_main->controlsArea()->addWidget(animate);
+    m_main->controlsArea()->addWidget(staticScreen);
+    m_main->controlsArea()->addWidget(finalExit);
+    connect(animate, &QPushButton::clicked, this, [this] { openScreen(m_anim); });
+    connect(staticScreen, &QPushButton::clicked, this, [this] { openScreen(m_static); });
+    connect(finalExit, &QPushButton::clicked, this, &Lumora::quitRequested);
+
+    auto addNav = [this](EditorWindow* on, const QString& name, const QString& caption,
+                         EditorWindow* target) {
+        auto* b = Controls::button(on, name, caption, Rgb::Green);
+        on->controlsArea()->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, target] { openScreen(target); });
+    };
+    addNav(m_anim, QStringLiteral("MainScreen"), QStringLiteral("Main Screen"), m_main);
+    addNav(m_anim, QStringLiteral("StaticScreen"), QStringLiteral("Static Screen"), m_static);
+    addNav(m_static, QStringLiteral("MainScreen"), QStringLiteral("Main Screen"), m_main);
+    addNav(m_static, QStringLiteral("AnimScreen"), QStringLiteral("Anim Screen"), m_anim);
+
+    for (EditorWindow* w : {static_cast<EditorWindow*>(m_main), static_cast<EditorWindow*>(m_anim),
+                            static_cast<EditorWindow*>(m_static)})
+        connect(w, &EditorWindow::closeRequested, this,
+                [this, w](bool* accept) { editorClosing(w, accept); });
+
+    connect(m_error, &LumoraShowError::exitClicked, this, [this] {
+        m_dir->hide();
+        openScreen(m_main);
+    });
+
+    m_startupScreens = std::make_unique<ShellStartupScreens>(*this, *m_com);
+}
+
+void Lumora::comClicked(int index)
+{
+    m_state.ComPort = static_cast<std::int16_t>(index + 1);
+    saveDefaults();
+}
+
+void Lumora::openScreen(EditorWindow* window)
+{
+    if (window == m_static && !window->isVisible())
+        window->showMaximized();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Lumora::editorClosing(EditorWindow* window, bool* accept)
+{
+    if (m_state.DataChanged == 1) {
+        m_services->dialogs.beep();
+        const Answer a = m_services->dialogs.message(
+            Icon::Exclamation,
+            QStringLiteral("You have not saved changes made to the data\r\r\n"
+                           "Do you wish to save now (Yes)\r\n"
+                           "exit without saving (No)\r\n"
+                           "or cancel Exit routine (Cancel)?"),
+            Buttons::YesNoCancel);
+        if (a == Answer::Cancel) {
+            *accept = false;
+            return;
+        }
+        if (a == Answer::Yes)
+            if (auto* save = window->findChild<QPushButton*>(QStringLiteral("SaveIt")))
+                save->click();
+    }
+    emit quitRequested();
 }

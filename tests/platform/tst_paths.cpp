@@ -11,9 +11,15 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("path");
-        QTest::newRow("root") << "/" << "LEDGraphA.txt" << "/LEDGraphA.txt";
-        QTest::newRow("folder") << "/home/x" << "a.txt" << "/home/x/a.txt";
-        QTest::newRow("folder with separator") << "/home/x/" << "a.txt" << "/home/x/a.txt";
+        QTest::newRow("root") << "/"
+                              << "LEDGraphA.txt"
+                              << "/LEDGraphA.txt";
+        QTest::newRow("folder") << "/home/x"
+                                << "a.txt"
+                                << "/home/x/a.txt";
+        QTest::newRow("folder with separator") << "/home/x/"
+                                               << "a.txt"
+                                               << "/home/x/a.txt";
     }
     void join()
     {

@@ -16,7 +16,11 @@ public:
         Buttons buttons;
     };
 
-    void beep() override { events.append(QStringLiteral("beep")); ++beeps; }
+    void beep() override
+    {
+        events.append(QStringLiteral("beep"));
+        ++beeps;
+    }
     Answer message(Icon icon, const QString& text, Buttons buttons) override
     {
         boxes.append({icon, text, buttons});
@@ -34,10 +38,15 @@ public:
         return t;
     }
     QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
-    void clear() { boxes.clear(); events.clear(); beeps = 0; }
+    void clear()
+    {
+        boxes.clear();
+        events.clear();
+        beeps = 0;
+    }
 
     QList<Box> boxes;
-    QStringList events; // "beep" and "box" in the order they came
+    QStringList events;    // "beep" and "box" in the order they came
     QList<Answer> answers; // the user's next answers, first first
     int beeps = 0;
 };

@@ -8,7 +8,8 @@ public:
     explicit FakeSerial(FakeSerialFactory& f) : m_f(f) {}
     bool open(const QString& portName, const SerialLineSettings& s, QString* error) override
     {
-        m_f.log.append(QStringLiteral("open %1 %2 %3").arg(portName).arg(s.baudRate).arg(s.dataBits));
+        m_f.log.append(
+            QStringLiteral("open %1 %2 %3").arg(portName).arg(s.baudRate).arg(s.dataBits));
         if (m_f.failOpen) {
             if (error)
                 *error = m_f.openError;

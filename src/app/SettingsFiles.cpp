@@ -1,0 +1,107 @@
+#include "app/SettingsFiles.h"
+
+#include "app/AppState.h"
+#include "app/ErrorSink.h"
+#include "app/Services.h"
+#include "platform/Paths.h"
+#include "platform/TextIO.h"
+
+#include <algorithm>
+#include <cmath>
+
+QString settingsNumber(double value)
+{
+    const QString digits = QString::number(std::fabs(value), 'g', 15);
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + u' ';
+}
+
+QByteArray settingsFileBytes(const AppState& state, const QString& historyBoxText)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString text = state.DefaultPath + crlf + settingsNumber(state.GridColumns) + crlf +
+                         settingsNumber(state.DisplayCount) + crlf + historyBoxText + crlf +
+                         settingsNumber(state.ComPort) + crlf;
+    return text.toLatin1();
+}
+
+bool SaveDefaults(AppState& state, const QString& startupFolder, const QString& historyBoxText,
+                  AppError* error)
+{
+    if (!Paths::isDriveRoot(state.DefaultPath))
+        state.DefaultPath = startupFolder;
+    return writeFileAtomic(Paths::join(startupFolder, SettingsFileName),
+                           settingsFileBytes(state, historyBoxText), error);
+}
+
+bool SaveDefaults(AppState& state, Services& services, const QString& historyBoxText)
+{
+    AppError error;
+    if (SaveDefaults(state, services.startupFolder, historyBoxText, &error))
+        return true;
+    state.ActionText = Paths::join(services.startupFolder, SettingsFileName);
+    services.errors.report(error);
+    return false;
+}
+
+QByteArray markerBytes(const QDateTime& when)
+{
+    return (QStringLiteral("Lumora first loaded ") +
+            when.toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QStringLiteral("\r\n"))
+        .toLatin1();
+}
+
+QByteArray historyFileBytes(const QStringList& folders)
+{
+    QByteArray out;
+    for (const QString& f : folders)
+        out += f.toLatin1() + "\r\n";
+    return out;
+}
+
+bool isGridColumns(double value)
+{
+    return value == 8 || value == 12 || value == 16 || value == 20 || value == 24;
+}
+
+static bool isNumber(const QString& line)
+{
+    bool ok = false;
+    line.trimmed().toDouble(&ok);
+    return ok;
+}
+
+SettingsRead parseSettings(const QStringList& lines)
+{
+    SettingsRead r;
+    r.opened = true;
+    if (lines.size() < 1)
+        return r;
+    r.defaultPath = lines[0];
+    r.linesRead = 1;
+    if (lines.size() < 2)
+        return r;
+    // Any text can stand in the file: a column count the screens do not offer, or a display
+    // count outside the chain's 0 to 128, would break the display grids later, so such a
+    // value gives way to the start value or the nearest bound.
+    const double columns = lines[1].trimmed().toDouble();
+    r.gridColumns = isNumber(lines[1]) && isGridColumns(columns) ? int(columns) : 16;
+    r.linesRead = 2;
+    if (lines.size() < 3)
+        return r;
+    if (isNumber(lines[2])) {
+        const double count = lines[2].trimmed().toDouble();
+        r.displayCount = std::isfinite(count) ? std::clamp(count, 0.0, 128.0) : 128;
+    }
+    r.linesRead = 3;
+    if (lines.size() < 4)
+        return r;
+    r.historyBoxText = lines[3];
+    r.linesRead = 4;
+    if (lines.size() < 5 || !isNumber(lines[4]))
+        return r;
+    const double port = lines[4].trimmed().toDouble();
+    r.comPort = std::fabs(port) < 32768 ? int(roundHalfEven(port)) : 0;
+    r.linesRead = 5;
+    r.complete = true;
+    return r;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/FileErrors.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+struct AppState;
+
+// The three small files that the system keeps in its start-up folder.
+inline const QString SettingsFileName = QStringLiteral("LumoraSettings.sys");
+inline const QString HistoryFileName = QStringLiteral("LumoraHistory.sys");
+inline const QString MarkerFileName = QStringLiteral("LumoraClear.sys");
+
+// A number as the settings file holds it: a blank (or the minus sign), the shortest decimal
+// form and one trailing blank, so 16 is " 16 ".
+QString settingsNumber(double value);
+
+// The five lines of the settings file, each ended by CR LF.
+QByteArray settingsFileBytes(const AppState& state, const QString& historyBoxText);
+
+// Writes the settings file from AppState. A DefaultPath that is not a drive root becomes
+// the start-up folder first, so the file holds one or the other.
+bool SaveDefaults(AppState& state, const QString& startupFolder, const QString& historyBoxText,
+                  AppError* error);
+
+// SaveDefaults for a handler: a failure to write is reported on the error screen with the
+// settings file's path, and the program goes on.
+struct Services;
+bool SaveDefaults(AppState& state, Services& services, const QString& historyBoxText);
+
+// The marker's one line: "Lumora first loaded ", month-day-year, a blank, the 24-hour time.
+QByteArray markerBytes(const QDateTime& when);
+
+// One folder per line, each ended by CR LF.
+QByteArray historyFileBytes(const QStringList& folders);
+
+// The settings file's fields as far as they could be read. A valid settings file has five
+// lines and a number in the fifth; `complete` is false otherwise, and the fields after the
+// failing one are not set.
+struct SettingsRead
+{
+    bool opened = false;
+    int linesRead = 0; // fields taken, 0 to 5
+    QString defaultPath;
+    int gridColumns = 16;
+    double displayCount = 128;
+    QString historyBoxText;
+    int comPort = 0;
+    bool complete = false;
+};
+SettingsRead parseSettings(const QStringList& lines);
+
+// The grid columns the animation and static screens offer.
+bool isGridColumns(double value);

@@ -1,0 +1,223 @@
+#include "app/Startup.h"
+
+#include "app/AppState.h"
+#include "app/ErrorSink.h"
+#include "app/Services.h"
+#include "app/SettingsFiles.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "platform/TextIO.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+Startup::Startup(AppState& state, Services& services, StartupScreens& screens)
+    : m_state(state), m_services(services), m_screens(screens)
+{}
+
+QString Startup::welcomeText()
+{
+    return QStringLiteral(
+        "WELCOME!\r\rOrvex Lumora has now been loaded and it detects that this is "
+        "the first time that you have run it on this computer.\r\r"
+        "If you cannot see all of the screen, your display may be set"
+        " to 640 x 480 pixels. For optimum viewing, set it to"
+        " 800 x 600 pixels through the PC's My Computer/Control "
+        "Panel/Display/Settings option.\r\r"
+        "For all other information read the Orvex Lumora text published in "
+        "Orvex xxx 2006. This message will not be shown again.");
+}
+
+QString Startup::fatalText(const QString& actionText)
+{
+    return QStringLiteral("A non-recoverable error has occurred during program loading and "
+                          "involves the following Vantor-generated statement:\r\r") +
+           actionText +
+           QStringLiteral("\r\rPlease check that all the Lumora files are in the same folder "
+                          "(directory) as the program you are now trying to run. The folder "
+                          "must be on the Hard Drive.\r\r"
+                          "If the data is corrupted re-copy the file of the same name from your "
+                          "original disk or FTP download.\r\r"
+                          "If you cannot resolve the problem please advise Halvard of the details "
+                          "via the Orvex Editorial Office (not via the Chatvale).\r\r"
+                          "The loading has been aborted and you will be returned to the previous "
+                          "screen.");
+}
+
+Startup::Outcome Startup::run()
+{
+    const QString folder = m_services.startupFolder;
+
+    // 1 to 4: start values.
+    m_state.DefaultDrive = m_state.DefaultPath = folder;
+    m_state.GridColumns = 16;
+    m_state.DisplayCount = 128;
+    m_screens.clearMainGrid();
+    m_state.DataChanged = 0;
+    m_state.SelectedDisplay = 1;
+    m_screens.showPicLabel(1);
+    m_state.ComPort = 1;
+    m_state.ActiveScreen = ScreenMain;
+    m_state.LastDirScreen = -1;
+    for (int s = ScreenMain; s <= ScreenStatic; ++s)
+        m_state.SelectedPath[s] = NoFileSelectedYet;
+
+    // 5: until the first-run check, a failure is fatal. The one thing that can fail here is
+    // the start-up folder itself, where every file of the system lives.
+    m_state.ActionText = QStringLiteral(
+        "An unknown problem exists right at the start of loading Lumora MainProgram.");
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir() || !folderInfo.isReadable()) {
+        m_services.dialogs.beep();
+        m_services.dialogs.message(Icon::Stop, fatalText(m_state.ActionText));
+        return Outcome::Fatal;
+    }
+
+    // 6: the first-run check.
+    m_firstRun = false;
+    if (!QFileInfo::exists(Paths::join(folder, MarkerFileName)))
+        firstRunHandling();
+
+    // 7 and 8: the settings file.
+    m_state.ActionText = Paths::join(
+        folder,
+        QStringLiteral("LumoraSettings.sys file cannot be found, or its data is corrupted"));
+    if (!readSettings())
+        firstRunHandling();
+
+    // 9: the port button; a port other than 1 or 2 counts as a settings failure.
+    // A bad port would otherwise be written back and fail again at every start, greeting the
+    // user as new each time; it gives way to port 1, the start value, before the rewrite.
+    if (m_state.ComPort != 1 && m_state.ComPort != 2) {
+        m_state.ComPort = 1;
+        firstRunHandling();
+    }
+    m_screens.chooseComPort(m_state.ComPort - 1);
+
+    // 10 to 19: a failure is reported and ends the start-up.
+    m_state.DefaultDrive = m_state.DefaultPath;
+    m_screens.setDisplayCountBoxes(m_state.DisplayCount);
+    m_state.SelectedPath[ScreenMain] = NoFileSelectedYet;
+    m_state.SelectedName[ScreenMain] = NoFileSelectedYet;
+
+    AppError error;
+    m_state.ActionText =
+        QStringLiteral("Cannot correctly access Lumora Directory Default Drive path  ") +
+        m_state.DefaultDrive;
+    if (!m_screens.setDirDrive(Paths::driveOf(m_state.DefaultDrive), &error))
+        return fail(error);
+
+    m_state.ActionText =
+        QStringLiteral("Cannot correctly access Lumora Directory (Drive C$) path  ") +
+        m_state.DefaultPath;
+    if (!m_screens.setDirFolder(m_state.DefaultPath, &error))
+        return fail(error);
+
+    m_state.HistoryCount = 0;
+    if (!m_firstRun ? !loadHistory(&error) : !writeNewHistory(&error))
+        return fail(error);
+
+    m_state.ActionText = QStringLiteral("Problem at Welcome Message!");
+    if (m_firstRun) {
+        m_services.dialogs.beep();
+        m_services.dialogs.message(Icon::Information, welcomeText());
+    }
+
+    m_state.ActiveScreen = ScreenMain;
+    m_state.LastDirScreen = -1;
+
+    m_state.ActionText = QStringLiteral("Problem with setting LumoraDir.Drive1.Drive");
+    if (!m_screens.setDirDrive(Paths::driveOf(m_state.DefaultDrive), &error))
+        return fail(error);
+
+    // After a first run the History box is empty; the folder list then stays where step 14
+    // put it rather than being sent to an empty path.
+    m_state.ActionText = QStringLiteral("Problem with setting LumoraDir.Dir1.Path");
+    const QString historyFolder = m_screens.historyText();
+    if (!historyFolder.isEmpty() && !m_screens.setDirFolder(historyFolder, &error))
+        return fail(error);
+
+    m_state.ActionText = QStringLiteral("Problem after end of setting-up");
+    return Outcome::Completed;
+}
+
+Startup::Outcome Startup::fail(const AppError& error)
+{
+    m_services.errors.report(error);
+    return Outcome::Reported;
+}
+
+void Startup::saveDefaults()
+{
+    const QString step = m_state.ActionText;
+    SaveDefaults(m_state, m_services, m_screens.historyText());
+    m_state.ActionText = step;
+}
+
+void Startup::firstRunHandling()
+{
+    AppError error;
+    const QString marker = Paths::join(m_services.startupFolder, MarkerFileName);
+    if (!writeFileAtomic(marker, markerBytes(m_services.clock.now()), &error)) {
+        // The program can go on without the marker; the user must know it will greet again.
+        const QString step = m_state.ActionText;
+        m_state.ActionText = marker;
+        m_services.errors.report(error);
+        m_state.ActionText = step;
+    }
+    m_state.DefaultPath = Paths::systemDriveRoot();
+    m_firstRun = true;
+    saveDefaults();
+}
+
+bool Startup::readSettings()
+{
+    QStringList lines;
+    AppError error;
+    const QString path = Paths::join(m_services.startupFolder, SettingsFileName);
+    if (!readFileLines(path, &lines, &error))
+        return false;
+    const SettingsRead r = parseSettings(lines);
+    // The fields read before a failure keep their values.
+    if (r.linesRead >= 1)
+        m_state.DefaultPath = r.defaultPath;
+    if (r.linesRead >= 2)
+        m_state.GridColumns = r.gridColumns;
+    if (r.linesRead >= 3)
+        m_state.DisplayCount = r.displayCount;
+    if (r.linesRead >= 4)
+        m_screens.setHistoryText(r.historyBoxText);
+    if (r.linesRead >= 5)
+        m_state.ComPort = static_cast<std::int16_t>(r.comPort);
+    return r.complete;
+}
+
+bool Startup::loadHistory(AppError* error)
+{
+    m_state.ActionText =
+        QStringLiteral("Cannot find LumoraHistory.sys file, or its data is corrupted");
+    QStringList lines;
+    if (!readFileLines(Paths::join(m_services.startupFolder, HistoryFileName), &lines, error))
+        return false;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || line == m_state.FolderHistory[m_state.HistoryCount])
+            continue;
+        if (m_state.HistoryCount == AppState::HistoryCapacity) {
+            *error = {ErrorNumber::IndexOutOfRange,
+                      QStringLiteral("The history file holds more than %1 folders")
+                          .arg(AppState::HistoryCapacity)};
+            return false;
+        }
+        ++m_state.HistoryCount;
+        m_state.FolderHistory[m_state.HistoryCount] = line;
+        m_screens.addHistoryEntry(line);
+    }
+    return true;
+}
+
+bool Startup::writeNewHistory(AppError* error)
+{
+    m_state.ActionText = Paths::join(m_services.startupFolder, HistoryFileName);
+    return writeFileAtomic(m_state.ActionText, historyFileBytes({m_services.startupFolder}), error);
+}

@@ -1,0 +1,49 @@
+#include "moving/ClickSlider.h"
+
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+ClickSlider::ClickSlider(const QString& name, int pageStep, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    setObjectName(name);
+    setAccessibleName(name);
+    setRange(0, 39);
+    setSingleStep(1);
+    setPageStep(pageStep);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClickSlider::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QSlider::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect handle =
+        style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+    const QPoint at = event->position().toPoint();
+    if (handle.contains(at)) {
+        QSlider::mousePressEvent(event); // dragging the thumb
+        return;
+    }
+    // Styles differ on what a track click does; here it is always one page step towards
+    // the click, without repeating while the button is held.
+    setFocus(Qt::MouseFocusReason);
+    triggerAction(at.x() < handle.center().x() ? SliderPageStepSub : SliderPageStepAdd);
+    event->accept();
+}
+
+void ClickSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    if (!m_pressed || event->button() != Qt::LeftButton)
+        return;
+    m_pressed = false;
+    emit mouseReleased();
+    emit clicked();
+}

@@ -1,0 +1,258 @@
+#include "moving/MovingEditor.h"
+
+#include "app/AppState.h"
+#include "app/Services.h"
+#include "moving/LedGrid.h"
+#include "moving/SaveBlock.h"
+#include "moving/SaveBlockMath.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services), m_grid(new LedGrid(this)),
+      m_saveBlock(new SaveBlock(this))
+{
+    setObjectName(QStringLiteral("MovingEditor"));
+
+    m_text1 = Controls::textBox(this, QStringLiteral("Text1"));
+    m_text2 = Controls::textBox(this, QStringLiteral("Text2"));
+    m_text3 = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("30"));
+    m_text3->setToolTip(QStringLiteral("Sets Scroll Rate   (5 to 120  Fastest to Slowest) "));
+    m_text3->setFixedWidth(48);
+    m_preLength =
+        Controls::label(this, QStringLiteral("PreLength"), QStringLiteral("0 Bytes"), Rgb::Cyan);
+    m_postLength =
+        Controls::label(this, QStringLiteral("PostLength"), QStringLiteral("0 Bytes"), Rgb::Cyan);
+    m_label1 = Controls::label(this, QStringLiteral("Label1"),
+                               QStringLiteral(" Columns/ Bytes = 0"), Rgb::Cyan);
+    m_totalBytes = Controls::label(this, QStringLiteral("TotalBytes"),
+                                   QStringLiteral(" Total Bytes Used = 0"), Rgb::Cyan);
+    // The counts change caption as they go; room for the longest keeps the fixed screen still.
+    m_label1->setMinimumWidth(
+        m_label1->fontMetrics().horizontalAdvance(QStringLiteral("S Columns/ Bytes 9999")) + 8);
+    m_totalBytes->setMinimumWidth(
+        m_totalBytes->fontMetrics().horizontalAdvance(QStringLiteral(" Total Bytes Used = 9999")) +
+        8);
+    auto* label4 = Controls::label(this, QStringLiteral("Label4"),
+                                   QStringLiteral("  Bytes Max  = 126"), Rgb::Yellow);
+    m_label7 = Controls::label(this, QStringLiteral("Label7"),
+                               QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
+    m_label7->hide();
+    auto* label15 = Controls::label(
+        this, QStringLiteral("Label15"),
+        QStringLiteral("If Graphics data is entered, saving is always in blocks of 5 columns "
+                       "with additonal blank columns if necessary"),
+        Rgb::Cyan);
+    label15->setWordWrap(true);
+    auto* clear = Controls::button(this, QStringLiteral("ClearIt"),
+                                   QStringLiteral("  Clear   Workings"), Rgb::Yellow);
+    clear->setToolTip(QStringLiteral("Clears all Graphics & Text from screen"));
+    auto* note =
+        Controls::button(this, QStringLiteral("NoText"), QStringLiteral("Text Note"), Rgb::Green);
+
+    // Grid, marker and sliders share one left edge, so each slider position stands under
+    // its grid column.
+    auto* top = new QGridLayout;
+    top->setHorizontalSpacing(8);
+    top->setVerticalSpacing(2);
+    top->addWidget(m_grid, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+    top->addWidget(makeBlanksLegend(this), 0, 1, Qt::AlignLeft | Qt::AlignBottom);
+    top->addWidget(m_saveBlock, 1, 0, 1, 2, Qt::AlignLeft);
+
+    auto* texts = new QGridLayout;
+    texts->addWidget(Controls::label(this, QStringLiteral("Pre_text"), QStringLiteral("Pre-Text")),
+                     0, 0);
+    texts->addWidget(m_text1, 0, 1);
+    texts->addWidget(m_preLength, 0, 2);
+    texts->addWidget(
+        Controls::label(this, QStringLiteral("Post_Text"), QStringLiteral("Post-Text")), 1, 0);
+    texts->addWidget(m_text2, 1, 1);
+    texts->addWidget(m_postLength, 1, 2);
+    auto* rate = new QHBoxLayout;
+    rate->addWidget(
+        Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Rate "), Rgb::Cyan));
+    rate->addWidget(m_text3);
+    rate->addStretch(1);
+    texts->addLayout(rate, 2, 1);
+
+    auto* counts = new QHBoxLayout;
+    counts->addWidget(m_label1);
+    counts->addWidget(m_totalBytes);
+    counts->addWidget(label4);
+    counts->addStretch(1);
+    counts->addWidget(m_label7);
+
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(clear);
+    actions->addWidget(note);
+    actions->addWidget(label15, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addLayout(texts);
+    layout->addLayout(counts);
+    layout->addLayout(actions);
+
+    connect(m_grid, &LedGrid::cellClicked, this, [this](int index) {
+        markEdited();
+        m_saveBlock->showMarker();
+        m_grid->toggle(index);
+    });
+    connect(m_text1, &QLineEdit::textChanged, this,
+            [this] { textLineChanged(m_text1, m_preLength); });
+    connect(m_text2, &QLineEdit::textChanged, this,
+            [this] { textLineChanged(m_text2, m_postLength); });
+    connect(m_saveBlock, &SaveBlock::edited, this, &MovingEditor::markEdited);
+    connect(m_saveBlock, &SaveBlock::insertSliderClicked, this, [this] {
+        showRunningEstimate();
+        if (m_saveFocus)
+            m_saveFocus->setFocus(Qt::OtherFocusReason);
+        markEdited();
+    });
+    connect(m_saveBlock, &SaveBlock::insertSliderReleased, this, [this] {
+        if (m_saveFocus)
+            m_saveFocus->setFocus(Qt::OtherFocusReason);
+        markEdited();
+    });
+    connect(m_saveBlock, &SaveBlock::insertRequested, this, [this](int v) {
+        m_grid->insertColumn(v);
+        markEdited();
+    });
+    connect(m_saveBlock, &SaveBlock::deleteRequested, this, [this](int v) {
+        m_grid->deleteColumn(v);
+        markEdited();
+    });
+    connect(clear, &QPushButton::clicked, this, &MovingEditor::clearWorkings);
+    connect(note, &QPushButton::clicked, this, &MovingEditor::textNote);
+}
+
+QString MovingEditor::preText() const
+{
+    return m_text1->text();
+}
+
+QString MovingEditor::postText() const
+{
+    return m_text2->text();
+}
+
+void MovingEditor::setPreText(const QString& text)
+{
+    m_text1->setText(text);
+}
+
+void MovingEditor::setPostText(const QString& text)
+{
+    m_text2->setText(text);
+}
+
+QString MovingEditor::rateText() const
+{
+    return m_text3->text();
+}
+
+void MovingEditor::setRateText(const QString& text)
+{
+    m_text3->setText(text);
+}
+
+void MovingEditor::setReminderShown(bool shown)
+{
+    m_label7->setVisible(shown);
+}
+
+void MovingEditor::setDataChanged(bool changed)
+{
+    m_state.DataChanged = changed ? 1 : 0;
+    setReminderShown(changed);
+}
+
+void MovingEditor::markEdited()
+{
+    setDataChanged(true);
+}
+
+void MovingEditor::setGraphicCaption(const QString& caption)
+{
+    Controls::setCaption(m_label1, caption);
+}
+
+void MovingEditor::showRunningEstimate()
+{
+    const int n =
+        SaveBlockMath::runningEstimate(m_saveBlock->saveStart(), m_saveBlock->saveEnd(),
+                                       int(m_text1->text().size()), int(m_text2->text().size()));
+    Controls::setCaption(m_totalBytes, QStringLiteral("Total Bytes ") + QString::number(n));
+}
+
+void MovingEditor::textLineChanged(QLineEdit* box, QLabel* lengthLabel)
+{
+    Controls::setCaption(lengthLabel,
+                         QString::number(box->text().size()) + QStringLiteral(" Bytes"));
+    showRunningEstimate();
+    markEdited();
+}
+
+MovingEditor::Recount MovingEditor::RecountBytes()
+{
+    const int s = m_saveBlock->saveStart();
+    const int e = m_saveBlock->saveEnd();
+    Recount r;
+    // The save block is used while the marker shows it, and whenever Save End is above
+    // Save Start: then Save File writes the block's columns, and the total must count them
+    // even when the marker was left hidden (Save End moved by the keyboard, or set by a send).
+    r.useBlock = m_saveBlock->markerShown() || e > s;
+    r.graphicColumns = r.useBlock ? SaveBlockMath::BlockWidth * SaveBlockMath::blockCount(s, e) : 1;
+    r.total = r.graphicColumns + int(m_text1->text().size()) + int(m_text2->text().size());
+    m_lastTotal = r.total;
+    setGraphicCaption(QStringLiteral("Graphic Bytes = ") + QString::number(r.graphicColumns));
+    m_saveBlock->saveStartChange();
+    Controls::setCaption(m_totalBytes,
+                         QStringLiteral("Total Bytes Used = ") + QString::number(r.total));
+    return r;
+}
+
+QList<std::uint8_t> MovingEditor::saveBlockCodes(int graphicColumns) const
+{
+    QList<std::uint8_t> codes;
+    const int s = m_saveBlock->saveStart();
+    for (int c = s; c < s + graphicColumns; ++c)
+        codes.append(c < Grid::Columns ? m_grid->codeOf(c) : BlankColumnCode);
+    return codes;
+}
+
+void MovingEditor::clearWorkings()
+{
+    m_grid->clearAll();
+    m_saveBlock->setSaveStart(0);
+    m_saveBlock->setSaveEnd(0);
+    m_text1->setText(QString());
+    m_text2->setText(QString());
+    m_saveBlock->resetMarker();
+    setGraphicCaption(QStringLiteral("Columns/ Bytes = 0"));
+    Controls::setCaption(m_totalBytes, QStringLiteral("Total Bytes Used = 0"));
+}
+
+QString MovingEditor::textNoteText()
+{
+    const QString sep = QStringLiteral("\n\r");
+    return QStringLiteral("Only keyboard characters whose ASCII value is between") + sep +
+           QStringLiteral(" 1 and 127 can be handled by this program,") + sep +
+           QStringLiteral("with the exception of the pound symbol (\u00A3 - ASCII 163),") + sep +
+           QStringLiteral("which is converted by the program for ASCII 126.") + sep +
+           QStringLiteral("\r") +
+           QStringLiteral("Values from 128 upwards are used by the graphics codes.");
+}
+
+void MovingEditor::textNote()
+{
+    m_services.dialogs.message(Icon::Information, textNoteText(), Buttons::Ok);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "moving/GraphicsCode.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+struct AppState;
+struct Services;
+class LedGrid;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SaveBlock;
+
+// The moving message as the main screen holds it: the LED grid, the pre-text, the
+// post-text, the scroll rate, the save block and the byte counts, with the handlers that
+// keep DataChanged and the reminder Label7 in step with every edit.
+class MovingEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    MovingEditor(AppState& state, Services& services, QWidget* parent = nullptr);
+
+    LedGrid& grid() const { return *m_grid; }
+    SaveBlock& saveBlock() const { return *m_saveBlock; }
+
+    QString preText() const;
+    QString postText() const;
+    // Setting a text line runs its change handling when the text changes.
+    void setPreText(const QString& text);
+    void setPostText(const QString& text);
+    QString rateText() const;
+    void setRateText(const QString& text);
+
+    // What RecountBytes counted: whether the save block is used, its graphics columns g
+    // and the total t.
+    struct Recount
+    {
+        bool useBlock = false;
+        int graphicColumns = 1;
+        int total = 0;
+    };
+    // Recounts the graphics columns and the total, refreshes Label1 and TotalBytes, and
+    // keeps the total for the header line and for the caption shown after sending.
+    Recount RecountBytes();
+    // The total of the last recount; none until the first.
+    std::optional<int> lastTotal() const { return m_lastTotal; }
+
+    // The graphics codes of the save block's columns: graphicColumns of them from Save
+    // Start, a column past the grid's right edge as a blank column.
+    QList<std::uint8_t> saveBlockCodes(int graphicColumns) const;
+
+    // Sets DataChanged and shows or hides the reminder with it.
+    void setDataChanged(bool changed);
+    void setReminderShown(bool shown);
+    void setGraphicCaption(const QString& caption);
+
+    // The control that takes the focus after a click on the insert/delete slider (SaveIt).
+    void setSaveFocusTarget(QWidget* target) { m_saveFocus = target; }
+
+    // "  Clear   Workings" and "Text Note".
+    void clearWorkings();
+    void textNote();
+
+    // Multi-line text of the character note, exactly as the message box shows it.
+    static QString textNoteText();
+
+private:
+    void textLineChanged(QLineEdit* box, QLabel* lengthLabel);
+    void showRunningEstimate();
+    void markEdited();
+
+    AppState& m_state;
+    Services& m_services;
+    LedGrid* m_grid;
+    SaveBlock* m_saveBlock;
+    QLineEdit* m_text1;
+    QLineEdit* m_text2;
+    QLineEdit* m_text3;
+    QLabel* m_preLength;
+    QLabel* m_postLength;
+    QLabel* m_label1;
+    QLabel* m_totalBytes;
+    QLabel* m_label7;
+    QWidget* m_saveFocus = nullptr;
+    std::optional<int> m_lastTotal;
+};

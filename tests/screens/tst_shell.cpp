@@ -1,0 +1,93 @@
+#include "support/Fixture.h"
+
+#include "screens/LumoraAnim.h"
+#include "screens/LumoraMain.h"
+#include "screens/LumoraStatic.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+// Moving between the editors and leaving the program.
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+    static QString exitPrompt()
+    {
+        return QStringLiteral(
+            "You have not saved changes made to the data\r\r\nDo you wish to save "
+            "now (Yes)\r\nexit without saving (No)\r\nor cancel Exit routine "
+            "(Cancel)?");
+    }
+
+private slots:
+    void navigationShowsTheEditors()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.dialogs.clear();
+        QTest::mouseClick(f.app->main().findChild<QPushButton*>(QStringLiteral("Animate")),
+                          Qt::LeftButton);
+        QVERIFY(f.app->anim().isVisible());
+        QTest::mouseClick(f.app->anim().findChild<QPushButton*>(QStringLiteral("StaticScreen")),
+                          Qt::LeftButton);
+        QVERIFY(f.app->statics().isVisible());
+        QVERIFY(f.app->statics().isMaximized());
+        QTest::mouseClick(f.app->statics().findChild<QPushButton*>(QStringLiteral("MainScreen")),
+                          Qt::LeftButton);
+        // No screen is hidden when another is shown.
+        QVERIFY(f.app->main().isVisible() && f.app->anim().isVisible() &&
+                f.app->statics().isVisible());
+    }
+
+    void finalExitEndsAtOnceWhateverChanged()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.dialogs.clear();
+        f.app->state().DataChanged = 1;
+        QSignalSpy quit(f.app.get(), &Lumora::quitRequested);
+        QTest::mouseClick(f.app->main().findChild<QPushButton*>(QStringLiteral("FinalExit")),
+                          Qt::LeftButton);
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(f.dialogs.boxes.isEmpty());
+    }
+
+    void closingAnEditor_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("no changes") << 0 << QList<Answer>{} << true;
+        QTest::newRow("cancel") << 1 << QList<Answer>{Answer::Cancel} << false;
+        QTest::newRow("no") << 1 << QList<Answer>{Answer::No} << true;
+    }
+    void closingAnEditor()
+    {
+        QFETCH(int, changed);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, ends);
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.dialogs.clear();
+        f.app->anim().show();
+        f.app->state().DataChanged = changed;
+        f.dialogs.answers = answers;
+        QSignalSpy quit(f.app.get(), &Lumora::quitRequested);
+        QCOMPARE(f.app->anim().close(), ends);
+        QCOMPARE(quit.count(), ends ? 1 : 0);
+        if (changed) {
+            QCOMPARE(f.dialogs.texts(), QStringList{exitPrompt()});
+            QCOMPARE(f.dialogs.boxes.first().icon, Icon::Exclamation);
+            QCOMPARE(f.dialogs.boxes.first().buttons, Buttons::YesNoCancel);
+            QCOMPARE(f.dialogs.events.first(), QStringLiteral("beep"));
+        } else {
+            QVERIFY(f.dialogs.boxes.isEmpty());
+        }
+        QCOMPARE(f.app->state().DataChanged, changed);
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ChainState.h"
+#include "Glyphs.h"
+
+#include <QByteArray>
+
+// How the chain's displays are arranged and how fast they play.
+struct ViewSettings
+{
+    int displays = 128; // displays in the chain
+    int columns = 12;   // displays per row, as the PC's static screen lays them out
+};
+
+// The display that shows character `index` (from 0) of a static text: the text fills rows of
+// `columns` displays from the top row's leftmost (display `columns`) to the right.
+int staticDisplayOf(int index, int columns);
+
+// A graphics code (bit 7 set, row r at bit 6 - r) as a cell column (row r at bit r).
+quint8 graphicsColumn(quint8 code);
+
+// The moving message as the strip of LED columns it scrolls: a text code as its glyph and one
+// blank column, a graphics code as its one column.
+QByteArray movingStrip(const QByteArray& message);
+
+// Time for the moving message to move one column: the scroll rate runs from fastest at 5 to
+// slowest at 120.
+int scrollStepMs(int rate);
+// Time each animation frame shows: the rate in tens of milliseconds.
+int frameMs(int rate);
+
+// What display d (1 = PIC1) shows at nowMs: the mode started last that is still started.
+CellColumns displayShows(const ChainState& s, int display, const ViewSettings& v, qint64 nowMs);
