@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DisplayLink;
 class LumoraAnim;
 class LumoraDir;
 class LumoraMain;
@@ -16,6 +17,8 @@ class QButtonGroup;
 class StartupScreens;
 class EditorWindow;
 class MovingEditor;
+class MovingFiles;
+class DirectoryClient;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -48,6 +51,9 @@ public:
     LumoraStatic& statics() { return *m_static; }
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
+    DisplayLink& link() { return *m_link; }
+    // The main screen's editor as the directory screen serves it (Reload File, Label7).
+    DirectoryClient& movingDirectoryClient();
 
     // Writes the settings file from AppState; a failure is reported on the error screen.
     void saveDefaults();
@@ -78,4 +84,6 @@ private:
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
     MovingEditor* m_movingEditor = nullptr;
+    DisplayLink* m_link = nullptr; // a child of this object
+    MovingFiles* m_movingFiles = nullptr;
 };
