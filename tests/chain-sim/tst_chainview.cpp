@@ -25,6 +25,8 @@ CellColumns cellOf(const char* text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(CellColumns)
+
 class TestChainView : public QObject
 {
     Q_OBJECT
