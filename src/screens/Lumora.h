@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DisplayLink;
 class LumoraAnim;
 class LumoraDir;
 class LumoraMain;
@@ -52,6 +53,7 @@ public:
     LumoraShowError& errorScreen() { return *m_error; }
     // The main screen's editor as the directory screen serves it (Reload File, Label7).
     DirectoryClient& movingDirectoryClient();
+    DisplayLink& link() { return *m_link; }
 
     // Writes the settings file from AppState; a failure is reported on the error screen.
     void saveDefaults();
@@ -83,4 +85,5 @@ private:
     std::unique_ptr<StartupScreens> m_startupScreens;
     MovingEditor* m_movingEditor = nullptr;
     MovingFiles* m_movingFiles = nullptr;
+    DisplayLink* m_link = nullptr; // a child of this object
 };

@@ -35,9 +35,9 @@ private slots:
                  QByteArray("Lumora first loaded 05-27-2006 14:03:09\r\n"));
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")), freshSettings());
         QCOMPARE(f.readFile(QStringLiteral("LumoraHistory.sys")), f.folder().toLatin1() + "\r\n");
-        QCOMPARE(f.dialogs.texts(), QStringList{Startup::welcomeText()});
-        QCOMPARE(f.dialogs.boxes.first().icon, Icon::Information);
-        QCOMPARE(f.dialogs.events, (QStringList{"beep", "box"}));
+        QCOMPARE(f.startup.texts(), QStringList{Startup::welcomeText()});
+        QCOMPARE(f.startup.boxes.first().icon, Icon::Information);
+        QCOMPARE(f.startup.events, (QStringList{"beep", "box"}));
         QCOMPARE(f.app->dir().historyEntryCount(), 0);
         QCOMPARE(f.app->state().HistoryCount, 0);
         QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
@@ -65,7 +65,7 @@ private slots:
     {
         LumoraFixture f;
         startTwice(f);
-        QVERIFY(f.dialogs.boxes.isEmpty());
+        QVERIFY(f.startup.boxes.isEmpty());
         QCOMPARE(f.app->dir().historyEntryCount(), 1);
         QCOMPARE(f.app->state().FolderHistory[1], f.folder());
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")), freshSettings());
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(QFile::remove(f.path(QStringLiteral("LumoraSettings.sys"))));
         f.writeFile(QStringLiteral("LumoraHistory.sys"), "/old/A\r\n/old/B\r\n");
         QVERIFY(f.start());
-        QCOMPARE(f.dialogs.texts(), QStringList{Startup::welcomeText()});
+        QCOMPARE(f.startup.texts(), QStringList{Startup::welcomeText()});
         QCOMPARE(f.readFile(QStringLiteral("LumoraHistory.sys")), f.folder().toLatin1() + "\r\n");
         QCOMPARE(f.app->dir().historyEntryCount(), 0);
     }
@@ -104,7 +104,7 @@ private slots:
         const QByteArray settings = "/\r\n 8 \r\n 40 \r\n/x\r\n 2 \r\n";
         f.writeFile(QStringLiteral("LumoraSettings.sys"), settings);
         QVERIFY(f.start());
-        QVERIFY(f.dialogs.boxes.isEmpty());
+        QVERIFY(f.startup.boxes.isEmpty());
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")), settings);
         QCOMPARE(f.app->state().GridColumns, 8);
         QCOMPARE(f.app->state().DisplayCount, 40.0);
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(f.start());
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),
                  written.replace("@", f.folder().toLatin1()));
-        QCOMPARE(f.dialogs.texts().contains(Startup::welcomeText()), welcome);
+        QCOMPARE(f.startup.texts().contains(Startup::welcomeText()), welcome);
         QVERIFY(!f.app->errorScreen().isVisible());
     }
 
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(f.app->errorScreen().isVisible());
         const auto* label7 = f.app->errorScreen().findChild<QLabel*>(QStringLiteral("Label7"));
         QCOMPARE(label7->text(), f.path(QStringLiteral("LumoraSettings.sys")));
-        QVERIFY(f.dialogs.texts().contains(Startup::welcomeText()));
+        QVERIFY(f.startup.texts().contains(Startup::welcomeText()));
         QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
     }
 
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(f.app->errorScreen().isVisible());
         const auto* label7 = f.app->errorScreen().findChild<QLabel*>(QStringLiteral("Label7"));
         QCOMPARE(label7->text(), f.path(QStringLiteral("LumoraHistory.sys")));
-        QVERIFY(!f.dialogs.texts().contains(Startup::welcomeText()));
+        QVERIFY(!f.startup.texts().contains(Startup::welcomeText()));
     }
 
     void goneStartupFolderIsFatal()
@@ -231,11 +231,11 @@ private slots:
         f.dir.remove();
         QVERIFY(!f.start());
         QCOMPARE(
-            f.dialogs.texts(),
+            f.startup.texts(),
             QStringList{Startup::fatalText(QStringLiteral(
                 "An unknown problem exists right at the start of loading Lumora MainProgram."))});
-        QCOMPARE(f.dialogs.boxes.first().icon, Icon::Stop);
-        QVERIFY(f.dialogs.texts().first().endsWith(
+        QCOMPARE(f.startup.boxes.first().icon, Icon::Stop);
+        QVERIFY(f.startup.texts().first().endsWith(
             QStringLiteral("\r\rThe loading has been aborted and you will be returned to the "
                            "previous screen.")));
     }

@@ -26,5 +26,10 @@ bool LumoraFixture::start()
 {
     app = std::make_unique<Lumora>(
         Lumora::Platform{dialogs, clock, editor, serial, drives, dir.path()});
-    return app->start();
+    const bool started = app->start();
+    startup.boxes = dialogs.boxes;
+    startup.events = dialogs.events;
+    startup.beeps = dialogs.beeps;
+    dialogs.clear();
+    return started;
 }

@@ -20,11 +20,14 @@ struct LumoraFixture
     void writeFile(const QString& name, const QByteArray& bytes) const;
     QByteArray readFile(const QString& name) const;
 
-    // Builds the program and runs its start-up; returns what start() returned.
+    // Builds the program and runs its start-up; returns what start() returned. What the
+    // start-up showed (the welcome on a first run) moves to `startup`, so each test's
+    // `dialogs` begins empty.
     bool start();
 
     QTemporaryDir dir;
     FakeDialogs dialogs;
+    FakeDialogs startup;
     FakeClock clock;
     FakeEditor editor;
     FakeSerialFactory serial;

@@ -1,0 +1,150 @@
+#include "link/ModePanel.h"
+
+#include "link/PanelModel.h"
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RoundedFrame::RoundedFrame(const QString& name, QWidget* parent)
+    : QFrame(parent), m_colour(0x00, 0x00, 0xC0)
+{
+    setObjectName(name);
+    setAccessibleName(name);
+}
+
+void RoundedFrame::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(m_colour, m_width));
+    p.setBrush(Qt::NoBrush);
+    const qreal inset = m_width / 2.0;
+    p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 8, 8);
+}
+
+QPushButton* ModePanel::addButton(Command command, const QString& caption, const QColor& colour)
+{
+    QPushButton* b = Controls::button(this, commandInfo(command).name, caption, colour);
+    m_buttons.insert(command, b);
+    connect(b, &QPushButton::clicked, this, [this, command] { emit commandClicked(command); });
+    return b;
+}
+
+ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(screen)
+{
+    setObjectName(QStringLiteral("ModePanel"));
+    const bool main = screen == ScreenMain;
+    const bool anim = screen == ScreenAnim;
+    const QString controls = main ? QString() : QStringLiteral(" Controls");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    // Program-mode box: Program Mode on top, the group below in two columns.
+    auto* programBox = new RoundedFrame(QStringLiteral("ProgramBox"), this);
+    auto* program = new QGridLayout(programBox);
+    program->setContentsMargins(8, 8, 8, 8);
+    program->addWidget(
+        addButton(Command::ProgramMode, QStringLiteral("Program Mode") + controls, Rgb::Green), 0,
+        0, 1, 2);
+    QList<QWidget*> group;
+    if (main) {
+        group << Controls::button(this, QStringLiteral("SendMessage"),
+                                  QStringLiteral("Send Moving"), Rgb::Yellow);
+    } else if (anim) {
+        group << Controls::button(this, QStringLiteral("SendAnimate"),
+                                  QStringLiteral("Send Animate"), Rgb::Yellow)
+              << Controls::checkBox(this, QStringLiteral("SendAll2"), QStringLiteral("Send to all"),
+                                    Rgb::Cyan)
+              << Controls::label(this, QStringLiteral("Label9"), QString(), Rgb::Yellow);
+    } else {
+        group << Controls::button(this, QStringLiteral("SendText"), QStringLiteral("Send Text "),
+                                  Rgb::Yellow);
+    }
+    group << addButton(Command::ClearFlags, QStringLiteral("Clear Flags"), Rgb::Cyan);
+    if (main || anim) {
+        group << addButton(Command::SetupPic, QStringLiteral(" Setup  PIC IDs"), Rgb::Green)
+              << addButton(Command::CheckID, QStringLiteral(" Check PIC IDs"), Rgb::Cyan);
+    }
+    for (int i = 0; i < group.size(); ++i)
+        program->addWidget(group[i], 1 + i / 2, i % 2);
+    m_groupControls << group;
+    column->addWidget(programBox);
+
+    if (main || anim)
+        column->addWidget(addButton(Command::ShowSync, QStringLiteral("Show Sync"), Rgb::Green));
+
+    // Run-mode box: Run Mode on top, then moving, animation and static, stop on the left.
+    auto* runBox = new RoundedFrame(QStringLiteral("RunBox"), this);
+    auto* run = new QGridLayout(runBox);
+    run->setContentsMargins(8, 8, 8, 8);
+    run->addWidget(addButton(Command::RunMode, QStringLiteral("Run Mode") + controls, Rgb::Green),
+                   0, 0, 1, 2);
+    const struct
+    {
+        Command stop, start;
+        const char *stopCaption, *startCaption;
+    } pairs[] = {
+        {Command::StopMoving, Command::MovingMode, "Stop Moving", "Moving Mode"},
+        {Command::StopAnimate, Command::AnimationMode, "Stop Animate", "Animate Mode"},
+        {Command::StopStatic, Command::StaticMode, " Stop Static", "Static Mode"},
+    };
+    for (int row = 0; row < 3; ++row) {
+        QPushButton* stop =
+            addButton(pairs[row].stop, QString::fromLatin1(pairs[row].stopCaption), Rgb::Cyan);
+        QPushButton* start =
+            addButton(pairs[row].start, QString::fromLatin1(pairs[row].startCaption), Rgb::Cyan);
+        run->addWidget(stop, 1 + row, 0);
+        run->addWidget(start, 1 + row, 1);
+        m_groupControls << stop << start;
+    }
+    column->addWidget(runBox);
+
+    if (main) {
+        column->addWidget(
+            addButton(Command::SendScrollRate, QStringLiteral("Send Scroll Rate"), Rgb::Yellow));
+    } else if (anim) {
+        auto* rate = new QHBoxLayout;
+        rate->addWidget(
+            Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Rate"), Rgb::Cyan));
+        m_rateBox = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("10"));
+        m_rateBox->setToolTip(QStringLiteral("Rate of animation (range 1 to 1000)"));
+        rate->addWidget(m_rateBox);
+        rate->addWidget(addButton(Command::SendRate, QStringLiteral(" Send Rate"), Rgb::Cyan));
+        column->addLayout(rate);
+        auto* sync = new QHBoxLayout;
+        m_sync =
+            Controls::checkBox(this, QStringLiteral("Sync"), QStringLiteral("Sync"), Rgb::Cyan);
+        connect(m_sync, &QCheckBox::clicked, this, &ModePanel::syncClicked);
+        sync->addWidget(m_sync);
+        sync->addWidget(addButton(Command::SyncOn, QStringLiteral(" Send"), Rgb::Cyan));
+        column->addLayout(sync);
+    }
+
+    m_sendConfirm = Controls::label(this, QStringLiteral("SendConfirm"), QString(), Rgb::Cyan);
+    m_sendConfirm->setVisible(!anim);
+    column->addWidget(m_sendConfirm);
+    // Shows the bytes sent while an exchange runs.
+    m_progress = Controls::label(this, QStringLiteral("LinkProgress"), QString(), Rgb::Grey);
+    m_progress->hide();
+    column->addWidget(m_progress);
+
+    showState(PanelState{});
+}
+
+void ModePanel::showState(const PanelState& state)
+{
+    for (QWidget* w : std::as_const(m_groupControls)) {
+        const PanelModel::Look look = PanelModel::lookOf(state, w->objectName());
+        w->setVisible(look.shown);
+        w->setEnabled(look.enabled);
+        Controls::setColour(w, look.colour);
+    }
+}

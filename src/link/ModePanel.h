@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "link/Commands.h"
+
+#include <QFrame>
+#include <QMap>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A framed box of the panel: a rounded rectangle, border #0000C0, width 2.
+class RoundedFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit RoundedFrame(const QString& name, QWidget* parent = nullptr);
+    QColor borderColour() const { return m_colour; }
+    int borderWidth() const { return m_width; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_colour;
+    int m_width = 2;
+};
+
+// The mode control panel of one editor screen with the command controls beside it: the
+// program-mode box, Show Sync, the run-mode box, the screen's rate controls, SendConfirm and
+// the progress line. It shows a PanelState and emits the clicks; the handlers are elsewhere.
+class ModePanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // screen: ScreenMain, ScreenAnim or ScreenStatic.
+    explicit ModePanel(int screen, QWidget* parent = nullptr);
+
+    int screen() const { return m_screen; }
+    // Shows, hides, enables and colours the groups' controls as the state says.
+    void showState(const PanelState& state);
+
+    // The button of a command, null when this screen has none.
+    QPushButton* button(Command command) const { return m_buttons.value(command); }
+    QLabel* SendConfirm() const { return m_sendConfirm; }
+    QLabel* progress() const { return m_progress; }
+    // The animation screen's rate box and Sync check box; null on the other screens.
+    QLineEdit* rateBox() const { return m_rateBox; }
+    QCheckBox* syncBox() const { return m_sync; }
+
+signals:
+    void commandClicked(Command command);
+    void syncClicked();
+
+private:
+    QPushButton* addButton(Command command, const QString& caption, const QColor& colour);
+
+    int m_screen;
+    QMap<Command, QPushButton*> m_buttons;
+    QList<QWidget*> m_groupControls;
+    QLabel* m_sendConfirm = nullptr;
+    QLabel* m_progress = nullptr;
+    QLineEdit* m_rateBox = nullptr;
+    QCheckBox* m_sync = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "link/Commands.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QStringView>
+
+// The mode control panel as values: how the commands change it and how each of its
+// controls then looks on every screen. The three screens show the one PanelState.
+namespace PanelModel {
+
+// The panel after a command; commands other than the mode commands leave it as it was.
+PanelState after(PanelState state, Command command);
+
+struct Look
+{
+    bool shown;
+    bool enabled;
+    QColor colour;
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+// How the panel control of that objectName looks in the state.
+Look lookOf(const PanelState& state, QStringView control);
+
+// The controls of the program-mode group and of the run-mode group, all screens together.
+const QStringList& programGroup();
+const QStringList& runGroup();
+
+// The mode pair that a start or stop button belongs to, and whether it is the start.
+bool pairOf(Command command, ModePair* pair, bool* start);
+
+} // namespace PanelModel

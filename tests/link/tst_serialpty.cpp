@@ -1,0 +1,126 @@
+#include "LinkSupport.h"
+#include "PtyPeer.h"
+
+#include "link/Commands.h"
+#include "link/Exchange.h"
+#include "link/OrvexSerial.h"
+#include "link/QtSerialBackend.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// AppState and Services with the real serial line, COM1 mapped onto the peer's device.
+struct PtyFixture
+{
+    explicit PtyFixture(bool answers) : peer(answers)
+    {
+        QFile map(dir.filePath(QStringLiteral("LumoraPorts.sys")));
+        if (map.open(QIODevice::WriteOnly))
+            map.write("COM1=" + peer.device().toLocal8Bit() + "\r\n");
+    }
+    PtyPeer peer;
+    QTemporaryDir dir;
+    AppState state;
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeEditor editor;
+    FakeErrors errors{state};
+    QtSerialBackendFactory serial;
+    FakeDrives drives;
+    Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
+};
+
+static bool sendCommand(OrvexSerial& serial, Command command, std::uint8_t value = 0)
+{
+    const QList<WireByte> bytes = commandBytes(command, value);
+    Exchange x(serial, int(bytes.size()));
+    if (!x.begin())
+        return false;
+    for (const WireByte& b : bytes)
+        if (!x.send(b.byte, b.answered))
+            return false;
+    return true;
+}
+
+class TestSerialPty : public QObject
+{
+    Q_OBJECT
+private slots:
+    void peerReceivesExactlyTheCommandBytes();
+    void answeredReceiveReadsTheReply();
+    void silentChainStillEndsEachReceive();
+    void windowsStayAliveButTakeNoInputWhileWaiting();
+};
+
+void TestSerialPty::peerReceivesExactlyTheCommandBytes()
+{
+    PtyFixture f(true);
+    QVERIFY(f.peer.ok());
+    OrvexSerial serial(f.state, f.services);
+    QVERIFY(sendCommand(serial, Command::ProgramMode));
+    QVERIFY(sendCommand(serial, Command::SendScrollRate, 30));
+    QVERIFY(sendCommand(serial, Command::MovingMode));
+    QVERIFY(sendCommand(serial, Command::SyncOn, 1));
+    QVERIFY(f.peer.waitForBytes(5));
+    QCOMPARE(f.peer.received(), QByteArray("\x14\x0c\x1e\x0d\x09"));
+    QVERIFY(f.errors.reports.isEmpty());
+    QCOMPARE(serial.linkState(), OrvexSerial::LinkState::Closed);
+}
+
+void TestSerialPty::answeredReceiveReadsTheReply()
+{
+    PtyFixture f(true);
+    QVERIFY(f.peer.ok());
+    OrvexSerial serial(f.state, f.services);
+    serial.OpenPort();
+    QCOMPARE(serial.PortOpen(), 1);
+    QVERIFY(serial.Transmit(QString(QChar(0xA3))));
+    QCOMPARE(serial.Receive(), QStringLiteral("\x06"));
+    serial.setPortOpen(0);
+    QCOMPARE(f.peer.received(), QByteArray("\xa3"));
+}
+
+void TestSerialPty::silentChainStillEndsEachReceive()
+{
+    PtyFixture f(false);
+    QVERIFY(f.peer.ok());
+    OrvexSerial serial(f.state, f.services);
+    serial.setReceiveWait(30);
+    QVERIFY(sendCommand(serial, Command::SendScrollRate, 200));
+    QVERIFY(sendCommand(serial, Command::StopMoving));
+    QVERIFY(f.peer.waitForBytes(3));
+    QCOMPARE(f.peer.received(), QByteArray("\x0c\xc8\x10"));
+    serial.OpenPort();
+    QVERIFY(serial.Receive().isEmpty());
+    serial.setPortOpen(0);
+    QVERIFY(f.errors.reports.isEmpty());
+}
+
+void TestSerialPty::windowsStayAliveButTakeNoInputWhileWaiting()
+{
+    PtyFixture f(false);
+    QVERIFY(f.peer.ok());
+    OrvexSerial serial(f.state, f.services);
+    serial.setReceiveWait(300);
+    QPushButton other(QStringLiteral("Show Sync"));
+    other.show();
+    int clicks = 0;
+    bool timerRan = false;
+    connect(&other, &QPushButton::clicked, [&] { ++clicks; });
+    // While the first Receive waits, a timer still runs and the user clicks another button.
+    QTimer::singleShot(20, [&] {
+        timerRan = true;
+        QTest::mouseClick(&other, Qt::LeftButton);
+    });
+    QVERIFY(sendCommand(serial, Command::ShowSync));
+    QVERIFY(timerRan);
+    QCOMPARE(clicks, 0);
+    QVERIFY(!f.state.LinkBusy);
+    QTest::mouseClick(&other, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+}
+
+QTEST_MAIN(TestSerialPty)
+#include "tst_serialpty.moc"
