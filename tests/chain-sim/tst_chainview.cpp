@@ -5,9 +5,6 @@
 #include <QSet>
 #include <QTest>
 
-// The table's column type must be known before the first row names it.
-Q_DECLARE_METATYPE(CellColumns)
-
 namespace {
 
 ChainState fed(const QList<int>& bytes, qint64 atMs = 0)
