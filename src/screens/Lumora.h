@@ -51,9 +51,9 @@ public:
     LumoraStatic& statics() { return *m_static; }
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
+    DisplayLink& link() { return *m_link; }
     // The main screen's editor as the directory screen serves it (Reload File, Label7).
     DirectoryClient& movingDirectoryClient();
-    DisplayLink& link() { return *m_link; }
 
     // Writes the settings file from AppState; a failure is reported on the error screen.
     void saveDefaults();
@@ -84,6 +84,6 @@ private:
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
     MovingEditor* m_movingEditor = nullptr;
-    MovingFiles* m_movingFiles = nullptr;
     DisplayLink* m_link = nullptr; // a child of this object
+    MovingFiles* m_movingFiles = nullptr;
 };

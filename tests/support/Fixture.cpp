@@ -24,8 +24,8 @@ QByteArray LumoraFixture::readFile(const QString& name) const
 
 bool LumoraFixture::start()
 {
-    app = std::make_unique<Lumora>(
-        Lumora::Platform{dialogs, clock, editor, serial, drives, dir.path()});
+    app = std::make_unique<Lumora>(Lumora::Platform{
+        dialogs, clock, editor, serialFactory ? *serialFactory : serial, drives, dir.path()});
     const bool started = app->start();
     startup.boxes = dialogs.boxes;
     startup.events = dialogs.events;

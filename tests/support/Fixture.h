@@ -31,6 +31,8 @@ struct LumoraFixture
     FakeClock clock;
     FakeEditor editor;
     FakeSerialFactory serial;
+    // When set, the program's serial line instead of the fake (the chain simulator's fixture).
+    SerialBackendFactory* serialFactory = nullptr;
     FakeDrives drives;
     std::unique_ptr<Lumora> app;
 };

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 // How the simulated chain answers: promptly, late, now and then not at all, never, or at
 // the pace of a real 9600 baud line.
 struct AnswerOptions
@@ -32,6 +34,7 @@ public:
 private:
     AnswerOptions m_o;
     qint64 m_count = 0;
-    qint64 m_rxDoneUs = 0;
-    qint64 m_txDoneUs = 0;
+    // When the line last finished a byte in and a byte out; long ago at start.
+    qint64 m_rxDoneUs = std::numeric_limits<qint64>::min() / 2;
+    qint64 m_txDoneUs = std::numeric_limits<qint64>::min() / 2;
 };

@@ -87,6 +87,7 @@ ChainWindow::ChainWindow(const ChainState& state, const ViewSettings& view,
     m_panel = new ChainPanel(state, view, clock, this);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("ChainStatus"));
+    m_status->setWordWrap(true);
     m_fault = new QLabel(this);
     m_fault->setObjectName(QStringLiteral("ChainFault"));
     layout->addWidget(m_panel);
