@@ -20,7 +20,11 @@ mkdir -p demo
 cp -n docs/NotesLumoraDIR.TXT demo/ 2>/dev/null || true
 cd demo
 if [ -x "$TOP/build/tools/chain-sim/chain-sim" ]; then
-    "$TOP/build/tools/chain-sim/chain-sim" --link "$TOP/demo/chain-pty" --window &
+    # A link left by an earlier run would look ready before the simulator has made its own.
+    if [ -L "$TOP/demo/chain-pty" ]; then rm -f "$TOP/demo/chain-pty"; fi
+    # What the chain decodes goes to chain-sim.log, one JSON line per command.
+    "$TOP/build/tools/chain-sim/chain-sim" --link "$TOP/demo/chain-pty" --window \
+        --log "$TOP/demo/chain-sim.log" &
     SIM=$!
     trap 'kill $SIM 2>/dev/null' EXIT INT TERM
     i=0

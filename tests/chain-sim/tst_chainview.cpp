@@ -22,6 +22,8 @@ CellColumns cellOf(const char* text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(CellColumns)
+
 class TestChainView : public QObject
 {
     Q_OBJECT
@@ -129,6 +131,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(CellColumns)
 QTEST_GUILESS_MAIN(TestChainView)
 #include "tst_chainview.moc"

@@ -163,6 +163,38 @@ private slots:
         QCOMPARE(fx.listed(), QStringList{"LEDStaticOne.txt"});
     }
 
+    void choosingAFileReloadsTheMainScreen()
+    {
+        DirButtonFixture fx;
+        const QString b = fx.messages("B");
+        QFile f(Paths::join(b, "LEDGraphHello.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("045,030\r\n\r\n193\t; 11000001; 0\r\n\r\n");
+        f.close();
+        fx.setHistory({b});
+        auto* label7 = fx.app->main().findChild<QLabel*>("Label7");
+        QVERIFY(label7);
+        fx.app->main().show();
+        label7->show();
+
+        fx.clickDir(fx.app->main());
+        QVERIFY(label7->isHidden());
+        LumoraDir& dir = fx.app->dir();
+        QVERIFY(QTest::qWaitForWindowExposed(&dir));
+        auto* file1 = dir.findChild<FileList*>("File1");
+        QCOMPARE(file1->fileNames(), QStringList{"LEDGraphHello.txt"});
+        const QPoint at = file1->visualItemRect(file1->item(0)).center();
+        QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(file1->viewport(), Qt::LeftButton, {}, at);
+
+        QCOMPARE(fx.app->state().SelectedPath[1], Paths::join(b, "LEDGraphHello.txt"));
+        QCOMPARE(fx.app->main().findChild<QLabel*>("SelectedFile")->text(),
+                 QStringLiteral("LEDGraphHello.txt"));
+        QVERIFY(!dir.isVisible());
+        QVERIFY(!fx.app->errorScreen().isVisible());
+        QCOMPARE(fx.readFile("LumoraHistory.sys"), (b + "\r\n").toLatin1());
+    }
+
     void aMissingHistoryFolderOffersRetryAndCancel()
     {
         DirButtonFixture fx;
