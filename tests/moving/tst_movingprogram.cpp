@@ -1,10 +1,13 @@
 #include "support/Fixture.h"
 
 #include "files/DirectoryClient.h"
+#include "files/FileList.h"
+#include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -52,6 +55,33 @@ private slots:
         f.serial.clear();
         QTest::mouseClick(child<QPushButton>(f, "SendScrollRate"), Qt::LeftButton);
         QCOMPARE(f.serial.bytes(), QByteArray("\x0C\x2D"));
+    }
+
+    void aFileChosenOnTheDirectoryScreenIsReloaded()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.writeFile("LEDGraphPick.txt", "006,055\r\nPicked\r\n" +
+                                            QByteArray("255\t; 11111111; 0\r\n").repeated(5) +
+                                            "\r\n");
+        QTest::mouseClick(child<QPushButton>(f, "LumoraDirectory"), Qt::LeftButton);
+        AppError error;
+        QVERIFY(f.app->dir().setFolder(f.folder(), &error));
+        auto* list = f.app->dir().findChild<FileList*>(QStringLiteral("File1"));
+        QVERIFY(list);
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().trimmed() == QStringLiteral("LEDGraphPick.txt"))
+                item = list->item(i);
+        QVERIFY(item);
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(child<QLineEdit>(f, "Text1")->text(), QStringLiteral("Picked"));
+        QCOMPARE(child<QLineEdit>(f, "Text3")->text(), QStringLiteral("55"));
+        QCOMPARE(child<QLabel>(f, "SelectedFile")->text(), QStringLiteral("LEDGraphPick.txt"));
+        QCOMPARE(f.app->state().DataChanged, 0);
+        QVERIFY(child<QWidget>(f, "Label7")->isHidden());
     }
 
     void reloadThroughTheDirectoryClient()
