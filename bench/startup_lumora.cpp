@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTimer>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -24,8 +26,9 @@ int main(int argc, char* argv[])
     Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath()});
     if (!lumora.start())
         return 1;
+    // The clock stops once the shown window's first events are handled; the teardown of the
+    // windows is no part of the start-up, so the process ends without it.
     const bool shown = lumora.main().isVisible();
-    QTimer::singleShot(0, &app, &QApplication::quit);
-    app.exec();
-    return shown ? 0 : 3;
+    QTimer::singleShot(0, &app, [shown] { std::_Exit(shown ? 0 : 3); });
+    return app.exec();
 }

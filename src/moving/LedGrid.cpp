@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPainter>
 
 static QString cellAccessibleName(int index, bool lit)
 {
@@ -13,9 +14,22 @@ static QString cellAccessibleName(int index, bool lit)
         .arg(lit ? QStringLiteral("lit") : QStringLiteral("unlit"));
 }
 
-LedCell::LedCell(int index, QWidget* parent) : QLabel(parent), m_index(index)
+LedCell::LedCell(int index, QWidget* parent) : QWidget(parent), m_index(index)
 {
     setObjectName(Controls::arrayName(QStringLiteral("Column1"), index));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LedCell::setColour(const QColor& colour)
+{
+    Controls::markColour(this, colour);
+    m_colour = colour;
+    update();
+}
+
+void LedCell::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), m_colour);
 }
 
 void LedCell::mousePressEvent(QMouseEvent* event)
@@ -42,7 +56,7 @@ LedGrid::LedGrid(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < Grid::Cells; ++i) {
         auto* c = new LedCell(i, this);
         c->setGeometry((i / Grid::Rows) * Pitch, (i % Grid::Rows) * Pitch, CellSize, CellSize);
-        Controls::setColour(c, Rgb::Unlit);
+        c->setColour(Rgb::Unlit);
         c->setAccessibleName(cellAccessibleName(i, false));
         connect(c, &LedCell::clicked, this, &LedGrid::cellClicked);
         m_cells[static_cast<std::size_t>(i)] = c;
@@ -55,7 +69,7 @@ void LedGrid::setLit(int index, bool lit)
     if (m_lit[i] == lit)
         return;
     m_lit[i] = lit;
-    Controls::setColour(m_cells[i], lit ? Rgb::Lit : Rgb::Unlit);
+    m_cells[i]->setColour(lit ? Rgb::Lit : Rgb::Unlit);
     m_cells[i]->setAccessibleName(cellAccessibleName(index, lit));
 }
 

@@ -7,12 +7,15 @@
 
 #include <array>
 
-// One LED cell: a square label that reports a mouse click.
-class LedCell : public QLabel
+// One LED cell: a square that paints its colour and reports a mouse click. It is a plain
+// widget rather than a label: 280 of them are built at every start-up.
+class LedCell : public QWidget
 {
     Q_OBJECT
 public:
     LedCell(int index, QWidget* parent);
+
+    void setColour(const QColor& colour);
 
 signals:
     void clicked(int index);
@@ -20,9 +23,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_index;
+    QColor m_colour;
     bool m_pressed = false;
 };
 

@@ -38,6 +38,11 @@ void setColour(QWidget* w, const QColor& colour)
     w->setAutoFillBackground(true);
 }
 
+void markColour(QWidget* w, const QColor& colour)
+{
+    w->setProperty(ColourProperty, colour);
+}
+
 QColor colourOf(const QWidget* w)
 {
     return w->property(ColourProperty).value<QColor>();

@@ -42,7 +42,9 @@ QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& 
 
 // Sets the colour that the design gives the control (its background).
 void setColour(QWidget* w, const QColor& colour);
-// The colour last set by setColour; invalid when none was.
+// Records the colour of a control that paints itself, for colourOf.
+void markColour(QWidget* w, const QColor& colour);
+// The colour last set by setColour or markColour; invalid when none was.
 QColor colourOf(const QWidget* w);
 
 // Sets a caption and keeps the accessible name in step with it.
