@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 TOP=$(pwd)
 sh scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BENCH=OFF >/dev/null
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target lumora chain-sim
 
 if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then
     echo "Lumora is built, but this session has no graphical display (DISPLAY is not set)."
