@@ -78,7 +78,7 @@ bool Exchange::begin()
         end();
         return false;
     }
-    showProgress();
+    showProgress(true);
     return true;
 }
 
@@ -114,14 +114,18 @@ void Exchange::setBytesToSend(int count)
 {
     m_total = count;
     if (m_active)
-        showProgress();
+        showProgress(true);
 }
 
-void Exchange::showProgress()
+void Exchange::showProgress(bool now)
 {
+    constexpr qint64 RefreshMs = 100;
     QLabel* progress = m_serial.progressLabel();
     if (!progress)
         return;
+    if (!now && m_sent < m_total && m_shown.isValid() && m_shown.elapsed() < RefreshMs)
+        return;
+    m_shown.start();
     progress->setText(QStringLiteral("%1 of %2 bytes sent to %3")
                           .arg(m_sent)
                           .arg(m_total)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdint>
@@ -51,7 +52,9 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    void showProgress();
+    // Refreshes the progress line a few times a second, and always on the last byte, so
+    // laying out its text never costs the chain's time.
+    void showProgress(bool now = false);
 
     OrvexSerial& m_serial;
     int m_total;
@@ -59,4 +62,5 @@ private:
     bool m_active = false;
     bool m_failed = false;
     std::unique_ptr<QObject> m_blocker;
+    QElapsedTimer m_shown;
 };

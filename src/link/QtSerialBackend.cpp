@@ -10,32 +10,25 @@ namespace {
 // needs about 1 ms at 9600 baud, so only a stalled line reaches it.
 constexpr int WriteWaitMs = 2000;
 
-// Waits on the port's signals in a local event loop, so the windows keep repainting while
-// the chain is slow to answer. User input is kept away by the exchange, not here.
-template <typename Signal> bool waitFor(QSerialPort& port, Signal signal, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool arrived = false;
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&port, signal, &loop, [&] {
-        arrived = true;
-        loop.quit();
-    });
-    QObject::connect(&port, &QSerialPort::errorOccurred, &loop,
-                     [&](QSerialPort::SerialPortError e) {
-                         if (e != QSerialPort::NoError && e != QSerialPort::TimeoutError)
-                             loop.quit();
-                     });
-    timer.start(timeoutMs);
-    loop.exec();
-    return arrived;
-}
-
 class QtSerialBackend : public SerialBackend
 {
 public:
+    QtSerialBackend()
+    {
+        // One loop and timer for every wait, made once: a download waits after every byte.
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+        QObject::connect(&m_port, &QSerialPort::readyRead, &m_loop, [this] { arrived(Read); });
+        QObject::connect(&m_port, &QSerialPort::bytesWritten, &m_loop,
+                         [this] { arrived(Written); });
+        QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_loop,
+                         [this](QSerialPort::SerialPortError e) {
+                             if (m_waiting != None && e != QSerialPort::NoError &&
+                                 e != QSerialPort::TimeoutError)
+                                 m_loop.quit();
+                         });
+    }
+
     bool open(const QString& portName, const SerialLineSettings& settings, QString* error) override
     {
         m_port.setPortName(portName);
@@ -58,10 +51,11 @@ public:
                 *error = m_port.errorString();
             return false;
         }
-        // The byte sits in QSerialPort's buffer until the event loop hands it to the system.
+        // Hands the byte to the system at once; only a full output queue needs the event
+        // loop to take the rest later.
+        m_port.flush();
         while (m_port.bytesToWrite() > 0) {
-            if (!waitFor(m_port, &QSerialPort::bytesWritten, WriteWaitMs) &&
-                m_port.bytesToWrite() > 0) {
+            if (!waitFor(Written, WriteWaitMs) && m_port.bytesToWrite() > 0) {
                 if (error) {
                     *error = m_port.error() == QSerialPort::NoError
                                  ? QStringLiteral("The byte could not be sent within %1 ms")
@@ -78,7 +72,7 @@ public:
         if (maxBytes <= 0)
             return QByteArray();
         if (m_port.bytesAvailable() == 0)
-            waitFor(m_port, &QSerialPort::readyRead, timeoutMs);
+            waitFor(Read, timeoutMs);
         return m_port.read(maxBytes);
     }
     void close() override
@@ -93,7 +87,33 @@ public:
     }
 
 private:
+    enum Wait { None, Read, Written };
+
+    // Waits on the port's signals in a local event loop, so the windows keep repainting while
+    // the chain is slow to answer. User input is kept away by the exchange, not here.
+    bool waitFor(Wait what, int timeoutMs)
+    {
+        m_waiting = what;
+        m_arrived = false;
+        m_timer.start(timeoutMs);
+        m_loop.exec();
+        m_timer.stop();
+        m_waiting = None;
+        return m_arrived;
+    }
+    void arrived(Wait what)
+    {
+        if (m_waiting != what)
+            return;
+        m_arrived = true;
+        m_loop.quit();
+    }
+
     QSerialPort m_port;
+    QEventLoop m_loop;
+    QTimer m_timer;
+    Wait m_waiting = None;
+    bool m_arrived = false;
 };
 
 } // namespace

@@ -1,52 +1,83 @@
 #include "screens/LumoraDir.h"
 
+#include "files/DirectoryOpener.h"
+#include "files/DirectoryScreen.h"
 #include "platform/Controls.h"
 
-#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
-LumoraDir::LumoraDir(QWidget* parent)
+LumoraDir::LumoraDir(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      m_combo1(new QComboBox(this))
+      m_screen(new DirectoryScreen(state, services, this)),
+      m_opener(std::make_unique<DirectoryOpener>(state, services, *m_screen))
 {
     setObjectName(QStringLiteral("LumoraDir"));
     setWindowTitle(QStringLiteral("Lumora Drive, Folder and Directory File Selection"));
     Controls::setColour(this, QColor(0xC0, 0xFF, 0xFF));
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->setEditable(true);
-    m_combo1->setInsertPolicy(QComboBox::NoInsert);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_combo1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_screen);
+    adjustSize();
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
 }
+
+LumoraDir::~LumoraDir() = default;
 
 QString LumoraDir::historyText() const
 {
-    return m_combo1->currentText();
+    return m_screen->historyText();
 }
 
 void LumoraDir::setHistoryText(const QString& text)
 {
-    m_combo1->setEditText(text);
+    m_screen->setHistoryText(text);
 }
 
 void LumoraDir::addHistoryEntry(const QString& folder)
 {
-    // A sorted list: the entry goes in its alphabetical place, the text stays as it is.
-    const QString text = m_combo1->currentText();
-    int i = 0;
-    while (i < m_combo1->count() && m_combo1->itemText(i) < folder)
-        ++i;
-    m_combo1->insertItem(i, folder);
-    m_combo1->setEditText(text);
+    m_screen->addHistoryEntry(folder);
 }
 
 int LumoraDir::historyEntryCount() const
 {
-    return m_combo1->count();
+    return m_screen->historyEntryCount();
+}
+
+void LumoraDir::clearHistoryEntries()
+{
+    m_screen->clearHistoryEntries();
 }
 
 QString LumoraDir::fileListFolder() const
 {
-    return QString();
+    return m_screen->fileListFolder();
+}
+
+bool LumoraDir::setDrive(const QString& driveRoot, AppError* error)
+{
+    return m_screen->setDrive(driveRoot, error);
+}
+
+bool LumoraDir::setFolder(const QString& path, AppError* error)
+{
+    return m_screen->setFolder(path, error);
+}
+
+void LumoraDir::openFor(int screen, QLabel* sendConfirm)
+{
+    m_opener->open(screen, sendConfirm);
+}
+
+void LumoraDir::setClient(int screen, DirectoryClient* client)
+{
+    m_screen->setClient(screen, client);
+}
+
+DirectoryClient* LumoraDir::client(int screen) const
+{
+    return m_screen->client(screen);
 }

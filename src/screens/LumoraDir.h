@@ -1,25 +1,55 @@
 #pragma once
 
+#include "platform/FileErrors.h"
+
 #include <QWidget>
 
-class QComboBox;
+#include <memory>
+
+class DirectoryClient;
+class DirectoryOpener;
+class DirectoryScreen;
+class QLabel;
+struct AppState;
+struct Services;
 
 // The directory screen, where an editor's message file is chosen.
 class LumoraDir : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LumoraDir(QWidget* parent = nullptr);
+    LumoraDir(AppState& state, Services& services, QWidget* parent = nullptr);
+    ~LumoraDir() override;
 
     // The History box Combo1: its text is a folder, its list the folder history.
     QString historyText() const;
     void setHistoryText(const QString& text);
     void addHistoryEntry(const QString& folder);
     int historyEntryCount() const;
+    void clearHistoryEntries();
 
     // The folder that the file list shows; Rename File saves into it.
     QString fileListFolder() const;
 
+    // Sets Drive1 to the drive that holds driveRoot. When the drive changes, the drive
+    // handling runs and reports its own failures on the error screen. False, with error 68,
+    // only when that drive is not there.
+    bool setDrive(const QString& driveRoot, AppError* error);
+    // Sets Dir1's path; when the path changes, the folder handling runs (the file list
+    // follows, the folder is recorded). False with error 76 when the path is not a folder
+    // (also when it is empty), 70 when it cannot be read; nothing changes then.
+    bool setFolder(const QString& path, AppError* error);
+
+    // An editor's DIR button: prepares the screen for editor 1, 2 or 3 and shows it.
+    void openFor(int screen, QLabel* sendConfirm);
+
+    // The editors plug in here, one client per screen number.
+    void setClient(int screen, DirectoryClient* client);
+    DirectoryClient* client(int screen) const;
+
+    DirectoryScreen& screen() { return *m_screen; }
+
 private:
-    QComboBox* m_combo1;
+    DirectoryScreen* m_screen;
+    std::unique_ptr<DirectoryOpener> m_opener;
 };

@@ -43,8 +43,14 @@ public:
     QString historyText() const override { return m_app.dir().historyText(); }
     void setHistoryText(const QString& text) override { m_app.dir().setHistoryText(text); }
     void addHistoryEntry(const QString& folder) override { m_app.dir().addHistoryEntry(folder); }
-    bool setDirDrive(const QString&, AppError*) override { return true; }
-    bool setDirFolder(const QString&, AppError*) override { return true; }
+    bool setDirDrive(const QString& drive, AppError* error) override
+    {
+        return m_app.dir().setDrive(drive, error);
+    }
+    bool setDirFolder(const QString& path, AppError* error) override
+    {
+        return m_app.dir().setFolder(path, error);
+    }
 
 private:
     Lumora& m_app;

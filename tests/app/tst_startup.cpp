@@ -127,8 +127,8 @@ private slots:
         QTest::newRow("bad port") << QByteArray("/\r\n 20 \r\n 64 \r\n\r\n 3 \r\n")
                                   << QByteArray("/\r\n 20 \r\n 64 \r\n\r\n 1 \r\n") << true;
         QTest::newRow("port line not a number")
-            << QByteArray("/home/led\r\n 20 \r\n 64 \r\n/h\r\nCOM1\r\n")
-            << QByteArray("/\r\n 20 \r\n 64 \r\n/h\r\n 1 \r\n") << true;
+            << QByteArray("/home/led\r\n 20 \r\n 64 \r\n/\r\nCOM1\r\n")
+            << QByteArray("/\r\n 20 \r\n 64 \r\n/\r\n 1 \r\n") << true;
         QTest::newRow("too short") << QByteArray("/home/led\r\n 20 \r\n")
                                    << QByteArray("/\r\n 20 \r\n 128 \r\n\r\n 1 \r\n") << true;
         QTest::newRow("columns 0 and displays 900")
@@ -151,6 +151,39 @@ private slots:
                  written.replace("@", f.folder().toLatin1()));
         QCOMPARE(f.startup.texts().contains(Startup::welcomeText()), welcome);
         QVERIFY(!f.app->errorScreen().isVisible());
+    }
+
+    // Step 19 sends the directory screen to the History box folder of line 4.
+    void historyBoxFolderOpensOnTheDirectoryScreen()
+    {
+        LumoraFixture f;
+        QVERIFY(QDir(f.folder()).mkdir(QStringLiteral("songs")));
+        const QString songs = f.path(QStringLiteral("songs"));
+        f.writeFile(QStringLiteral("LumoraClear.sys"), "x\r\n");
+        f.writeFile(QStringLiteral("LumoraHistory.sys"), songs.toLatin1() + "\r\n");
+        f.writeFile(QStringLiteral("LumoraSettings.sys"),
+                    "/\r\n 16 \r\n 128 \r\n" + songs.toLatin1() + "\r\n 1 \r\n");
+        QVERIFY(f.start());
+        QVERIFY(!f.app->errorScreen().isVisible());
+        QCOMPARE(f.app->dir().fileListFolder(), songs);
+        QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
+    }
+
+    void goneHistoryBoxFolderIsReported()
+    {
+        LumoraFixture f;
+        f.writeFile(QStringLiteral("LumoraClear.sys"), "x\r\n");
+        f.writeFile(QStringLiteral("LumoraHistory.sys"), "");
+        f.writeFile(QStringLiteral("LumoraSettings.sys"),
+                    "/\r\n 16 \r\n 128 \r\n" + f.path(QStringLiteral("gone")).toLatin1() +
+                        "\r\n 1 \r\n");
+        QVERIFY(f.start());
+        QVERIFY(f.app->errorScreen().isVisible());
+        auto text = [&](const char* name) {
+            return f.app->errorScreen().findChild<QLabel*>(QLatin1String(name))->text();
+        };
+        QCOMPARE(text("Label7"), QStringLiteral("Problem with setting LumoraDir.Dir1.Path"));
+        QCOMPARE(text("Label1"), QStringLiteral("Drive not ready or your disk is corrupted"));
     }
 
     void historyRepeatsAndEmptyLines()

@@ -226,9 +226,14 @@ void TestExchange::progressLineCountsBytes()
     QVERIFY(x.begin());
     QCOMPARE(progress.text(), QStringLiteral("0 of 39 bytes sent to COM1 (/dev/ttyS0)"));
     QVERIFY(!progress.isHidden());
-    x.send(7);
-    x.send(133);
-    QCOMPARE(progress.text(), QStringLiteral("2 of 39 bytes sent to COM1 (/dev/ttyS0)"));
+    for (int i = 0; i < 38; ++i)
+        QVERIFY(x.send(128));
+    // A download whose count grows part-way shows the new count at once.
+    x.setBytesToSend(40);
+    QCOMPARE(progress.text(), QStringLiteral("38 of 40 bytes sent to COM1 (/dev/ttyS0)"));
+    x.send(138);
+    x.send(8);
+    QCOMPARE(progress.text(), QStringLiteral("40 of 40 bytes sent to COM1 (/dev/ttyS0)"));
     x.end();
     QVERIFY(progress.isHidden());
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Records every beep and message box, and answers as a scripted user would.
 class FakeDialogs : public Dialogs
 {
@@ -25,6 +27,8 @@ public:
     {
         boxes.append({icon, text, buttons});
         events.append(QStringLiteral("box"));
+        if (onBox)
+            onBox(boxes.last());
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
@@ -48,5 +52,7 @@ public:
     QList<Box> boxes;
     QStringList events;    // "beep" and "box" in the order they came
     QList<Answer> answers; // the user's next answers, first first
+    // What the scripted user does while a box is open (puts a disk in, say).
+    std::function<void(const Box&)> onBox;
     int beeps = 0;
 };

@@ -1,0 +1,156 @@
+// Send Moving of a 126-byte message to a peer on a pseudo-terminal that answers each byte at
+// once: the program's time per byte sent, beside the 9600-baud wire time of one byte and its
+// one-byte reply (2 x 10 bits at 9600 baud = 2.08 ms). The ratio is the program's overhead
+// on a real line. Usage: bench_moving_send [RUNS]
+#include "link/PtyPeer.h"
+#include "support/FakeDialogs.h"
+#include "support/FakePlatform.h"
+
+#include "app/AppState.h"
+#include "app/ErrorSink.h"
+#include "app/Services.h"
+#include "link/OrvexSerial.h"
+#include "link/QtSerialBackend.h"
+#include "moving/MovingEditor.h"
+#include "moving/MovingFiles.h"
+#include "moving/MovingSend.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class CountingErrors : public ErrorSink
+{
+public:
+    void report(const AppError&) override { ++count; }
+    int count = 0;
+};
+
+// The same number of bytes and replies on the bare device, without the program: what the
+// pseudo-terminal and the peer's thread cost by themselves. Microseconds per byte.
+double rawRoundTrip(const QString& device, int bytes)
+{
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    termios t{};
+    tcgetattr(fd, &t);
+    cfmakeraw(&t);
+    tcsetattr(fd, TCSANOW, &t);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < bytes; ++i) {
+        const char b = 'A';
+        if (::write(fd, &b, 1) != 1)
+            break;
+        pollfd p{fd, POLLIN, 0};
+        char reply;
+        if (poll(&p, 1, 500) <= 0 || ::read(fd, &reply, 1) != 1)
+            break;
+    }
+    const double us = double(timer.nsecsElapsed()) / 1000.0 / bytes;
+    ::close(fd);
+    return us;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+
+    PtyPeer peer(true);
+    if (!peer.ok()) {
+        std::fprintf(stderr, "no pseudo-terminal\n");
+        return 2;
+    }
+    QTemporaryDir dir;
+    QFile map(dir.filePath(QStringLiteral("LumoraPorts.sys")));
+    if (!map.open(QIODevice::WriteOnly))
+        return 2;
+    map.write("COM1=" + peer.device().toLocal8Bit() + "\r\n");
+    map.close();
+
+    // 126 message bytes, the most a moving message holds: a pre-text of 31 characters, 65
+    // graphics columns and a post-text of 30.
+    QByteArray file("126,030\r\n" + QByteArray(31, 'A') + "\r\n");
+    for (int i = 0; i < 65; ++i)
+        file += "193\t; 11000001; " + QByteArray::number(i) + "\r\n";
+    file += QByteArray(30, 'Z') + "\r\n";
+    const QString path = dir.filePath(QStringLiteral("LEDGraphBench.txt"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return 2;
+    f.write(file);
+    f.close();
+    const int bytesPerSend = 1 + 1 + 1 + 126;
+
+    AppState state;
+    state.SelectedPath[ScreenMain] = path;
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeEditor editor;
+    CountingErrors errors;
+    QtSerialBackendFactory serial;
+    FakeDrives drives;
+    Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
+    QWidget window;
+    auto* moving = new MovingEditor(state, services, &window);
+    auto* files = new MovingFiles(
+        state, services, *moving, [] { return QString(); }, &window);
+    auto* component = new OrvexSerial(state, services, &window);
+    MovingSend send(state, services, *moving, *files, [component] { return component; });
+
+    std::vector<double> perByteUs;
+    std::vector<double> rawUs;
+    for (int r = 0; r < runs + 1; ++r) {
+        // Each send starts from an empty, saved screen, so each fills it alike.
+        moving->clearWorkings();
+        moving->setDataChanged(false);
+        QElapsedTimer t;
+        t.start();
+        send.SendMessageClick();
+        const double us = double(t.nsecsElapsed()) / 1000.0 / bytesPerSend;
+        const double raw = rawRoundTrip(peer.device(), bytesPerSend);
+        if (r > 0) { // the first run warms the caches
+            perByteUs.push_back(us);
+            rawUs.push_back(raw);
+        }
+    }
+    if (errors.count != 0 || !peer.waitForBytes(2 * bytesPerSend * (runs + 1))) {
+        std::fprintf(stderr, "the send failed: %d reports, %d bytes at the peer; %s\n",
+                     errors.count, int(peer.received().size()),
+                     qPrintable(dialogs.texts().join(u'|')));
+        return 3;
+    }
+    const double wireUs = 2.0 * 10.0 / 9600.0 * 1e6;
+    const double program = median(perByteUs);
+    const double raw = median(rawUs);
+    std::printf("Send Moving, %d bytes per send, median of %d sends\n", bytesPerSend, runs);
+    std::printf("program time per byte and reply (us): %.1f\n", program);
+    std::printf("bare pseudo-terminal round trip per byte, no program (us): %.1f\n", raw);
+    std::printf("wire time per byte and reply at 9600 baud (us): %.1f\n", wireUs);
+    std::printf("overhead, program / wire: %.2f %%; without the bare round trip: %.2f %% "
+                "(goal: at most 2 %%)\n",
+                100.0 * program / wireUs, 100.0 * (program - raw) / wireUs);
+    return 0;
+}

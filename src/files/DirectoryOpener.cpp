@@ -1,0 +1,92 @@
+#include "files/DirectoryOpener.h"
+
+#include "app/AppState.h"
+#include "app/ErrorSink.h"
+#include "app/Services.h"
+#include "files/DirectoryClient.h"
+#include "files/DirectoryScreen.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+DirectoryOpener::DirectoryOpener(AppState& state, Services& services, DirectoryScreen& screen)
+    : m_state(state), m_services(services), m_screen(screen)
+{}
+
+void DirectoryOpener::open(int screen, QLabel* sendConfirm)
+{
+    if (screen < 1 || screen > 3)
+        return;
+    if (sendConfirm) {
+        Controls::setCaption(sendConfirm, QString());
+        sendConfirm->hide();
+    }
+    const std::size_t s = std::size_t(screen);
+    m_state.ActiveScreen = screen;
+    m_state.FilePattern = QStringLiteral("*.TXT");
+
+    const int count = std::clamp(m_state.HistoryCount, 0, AppState::HistoryCapacity);
+    if (m_screen.historyEntryCount() > 0) {
+        m_screen.setHistoryText(m_state.FolderHistory[std::size_t(count)]);
+        m_state.ScreenFolder[s] = m_state.FolderHistory[std::size_t(count)];
+    } else {
+        m_screen.clearHistoryEntries();
+        for (int i = 1; i <= count; ++i)
+            m_screen.addHistoryEntry(m_state.FolderHistory[std::size_t(i)]);
+        m_screen.setHistoryText(count >= 1 ? m_state.FolderHistory[1] : QString());
+        m_screen.showGrey();
+    }
+    if (m_state.ScreenFolder[s].isEmpty())
+        m_state.ScreenFolder[s] = m_state.DefaultDrive;
+    m_state.ActionText = m_state.ScreenFolder[s];
+    m_screen.showScreen();
+
+    if (m_state.LastDirScreen != screen) {
+        AppError error;
+        if (m_state.DefaultDrive != m_state.ScreenFolder[s]) {
+            while (!m_screen.setFolder(m_state.ScreenFolder[s], &error)) {
+                if (!retryAfter(screen, error))
+                    return;
+                m_state.ActionText = m_state.ScreenFolder[s];
+            }
+        }
+        m_screen.clearLabel1();
+        // The step reads the folder shown; name it, as a failure here means that folder.
+        m_state.ActionText = m_state.ScreenFolder[s];
+        while (!m_screen.dirshow(&error)) {
+            if (!retryAfter(screen, error))
+                return;
+        }
+        m_state.LastDirScreen = screen;
+    }
+    m_state.DataChanged = 0;
+    if (DirectoryClient* c = m_screen.client(screen))
+        c->setReminderShown(false);
+}
+
+bool DirectoryOpener::retryAfter(int screen, const AppError& error)
+{
+    const std::size_t s = std::size_t(screen);
+    switch (error.number) {
+    case ErrorNumber::DeviceUnavailable:
+    case ErrorNumber::DiskNotReady:
+    case ErrorNumber::PathNotFound: {
+        m_state.ActionText = m_state.ScreenFolder[s];
+        const Answer a = m_services.dialogs.message(
+            Icon::Exclamation, QStringLiteral("Drive not ready for\r") + m_state.ActionText,
+            Buttons::RetryCancel);
+        if (a == Answer::Retry)
+            return true;
+        m_state.ScreenFolder[s] = m_state.DefaultDrive;
+        m_state.ActionText = m_state.DefaultDrive;
+        return false;
+    }
+    default:
+        m_services.errors.report(error);
+        m_screen.hideScreen();
+        return false;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/FileErrors.h"
+
+#include <QListWidget>
+
+// The file list File1: the files of one folder whose names match a pattern ("*" and "?",
+// case ignored), hidden and system files left out, in natural order.
+class FileList : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit FileList(QWidget* parent = nullptr);
+
+    QString folder() const { return m_folder; }
+    void setFolder(const QString& folder) { m_folder = folder; }
+    QString pattern() const { return m_pattern; }
+    void setPattern(const QString& pattern) { m_pattern = pattern; }
+
+    // Reads the folder again. False, with the error, when the folder has gone or cannot be
+    // read; the list is then empty.
+    bool refresh(AppError* error);
+
+    QStringList fileNames() const;
+
+signals:
+    void fileClicked(const QString& name);
+    void fileDoubleClicked(const QString& name);
+
+private:
+    QString m_folder;
+    QString m_pattern = QStringLiteral("*");
+};
+
+// The names of the folder's files that match the pattern, in natural order.
+QStringList matchingFiles(const QString& folder, const QString& pattern);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The naming rules of the directory screen: which files an editor lists, how a typed name
+// becomes a new file's name, and the order a user expects to see names in.
+namespace FileNames {
+
+// The prefix that marks an editor's message files in the list: "LEDGraph", "LEDAnim",
+// "LEDStatic" for screens 1, 2, 3; empty for any other number.
+QString listingPrefix(int screen);
+
+// The prefix that Make File gives a new file: "LEDgraphic", "LEDAnim", "LEDStatic".
+QString newFilePrefix(int screen);
+
+// The file list's pattern: the prefix, the filter text while the filter is on, and the
+// ending (FilePattern), in that order.
+QString listingPattern(int screen, bool filterOn, const QString& filterText,
+                       const QString& filePattern);
+
+// True when the name matches the pattern; "*" is any run of characters, "?" one
+// character, every other character stands for itself, and case is ignored.
+bool wildcardMatch(QStringView pattern, QStringView name);
+
+// Case-insensitive natural order: runs of digits compare by their value, so "File2"
+// comes before "File10". Names equal but for case are ordered exactly, so the order is total.
+bool naturalLess(QStringView a, QStringView b);
+
+// The name Make File gives the typed text: the new-file prefix is added unless the text
+// already begins with it (case ignored), and ".txt" unless it already ends so.
+QString newFileName(int screen, const QString& typed);
+
+// The length shown as the chosen file's bytes: its length less the closing CR LF, never
+// below 0 (an empty new file is 0 bytes, not -2).
+long long shownBytes(long long fileLength);
+
+} // namespace FileNames

@@ -1,0 +1,104 @@
+#include "files/NewFiles.h"
+
+#include "app/AppState.h"
+#include "app/ErrorSink.h"
+#include "app/Services.h"
+#include "files/DirectoryScreen.h"
+#include "files/FileNames.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "platform/TextEditor.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+static const QString NotesFileName = QStringLiteral("NotesLumoraDIR.TXT");
+
+NewFiles::NewFiles(AppState& state, Services& services, DirectoryScreen& screen)
+    : m_state(state), m_services(services), m_screen(screen)
+{}
+
+// The editor could not be started: the file is there, but nothing shows it.
+static AppError editorError(const QString& why)
+{
+    return AppError{ErrorNumber::PathFileAccess, why};
+}
+
+void NewFiles::makeFile()
+{
+    const QString typed = m_screen.typedName();
+    if (typed.isEmpty())
+        return;
+    const int screen =
+        m_state.ActiveScreen >= 1 && m_state.ActiveScreen <= 3 ? m_state.ActiveScreen : 1;
+    const QString name = FileNames::newFileName(screen, typed);
+    QString reason;
+    // The file is made in the folder shown and nowhere else.
+    if (!Paths::isPlainFileName(typed, &reason) || !Paths::isPlainFileName(name, &reason)) {
+        m_services.dialogs.beep();
+        m_services.dialogs.message(Icon::Exclamation,
+                                   reason + QStringLiteral("\r\nNo file was made."));
+        return;
+    }
+    const QString full = Paths::join(m_screen.fileListFolder(), name);
+    m_state.ActionText = full;
+
+    auto alreadyExists = [&] {
+        m_services.dialogs.beep();
+        m_services.dialogs.message(Icon::Stop, full + QStringLiteral(" already exists"));
+        m_state.ActionText.clear();
+    };
+    const QFileInfo info(full);
+    if (info.exists() || info.isSymLink()) {
+        alreadyExists();
+        return;
+    }
+    // NewOnly: a file that appears meanwhile is still never overwritten.
+    QFile file(full);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo::exists(full)) {
+            alreadyExists();
+            return;
+        }
+        m_services.errors.report(fileError(file));
+        return;
+    }
+    file.close();
+
+    m_state.SelectedPath[screen] = full;
+    // The editor shows SelectedName when it reloads: it must name the new file, not the old.
+    m_state.SelectedName[screen] = name;
+    m_state.SelectedBytes[screen] = QString::number(FileNames::shownBytes(0));
+    AppError error;
+    if (!m_screen.dirshow(&error)) {
+        m_services.errors.report(error);
+        return;
+    }
+    m_services.dialogs.message(Icon::Information,
+                               m_state.SelectedPath[screen] + QStringLiteral(" created ok"));
+    m_screen.hideScreen();
+    QString why;
+    if (!m_services.editor.open(full, &why)) {
+        m_services.errors.report(editorError(why));
+        return;
+    }
+    m_state.ActionText.clear();
+}
+
+void NewFiles::openNotes()
+{
+    m_state.ActionText = NotesFileName;
+    const QString path = Paths::join(m_services.startupFolder, NotesFileName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_services.errors.report(fileError(file));
+        return;
+    }
+    file.close();
+    QString why;
+    if (!m_services.editor.open(path, &why)) {
+        m_services.errors.report(editorError(why));
+        return;
+    }
+    m_state.ActionText.clear();
+}

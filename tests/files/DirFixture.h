@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/ErrorSink.h"
+#include "app/Services.h"
+#include "files/DirectoryScreen.h"
+#include "platform/Paths.h"
+#include "screens/LumoraDir.h"
+#include "support/FakeDialogs.h"
+#include "support/FakePlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Records each report as the error screen would fill it, and empties ActionText as its
+// waitresponse does.
+class RecordingErrors : public ErrorSink
+{
+public:
+    struct Report
+    {
+        int number;
+        QString description;
+        QString actionText;
+    };
+    explicit RecordingErrors(AppState& state) : m_state(state) {}
+    void report(const AppError& error) override
+    {
+        reports.append({error.number, error.description, m_state.ActionText});
+        m_state.ActionText.clear();
+    }
+    QList<Report> reports;
+
+private:
+    AppState& m_state;
+};
+
+// The directory screen on fakes: a temporary start-up folder and a temporary folder of
+// message files on the drive that DefaultDrive names.
+struct DirFixture
+{
+    DirFixture()
+    {
+        state.DefaultDrive = Paths::driveOf(work.path());
+        state.DefaultPath = state.DefaultDrive;
+        drives.list = {state.DefaultDrive};
+    }
+
+    // A folder below the work folder (made when missing), in native form.
+    QString folder(const QString& relative = QString()) const
+    {
+        const QString p = relative.isEmpty() ? work.path() : work.filePath(relative);
+        QDir().mkpath(p);
+        return Paths::native(p);
+    }
+    static void touch(const QString& folder, const QString& name, const QByteArray& bytes = "x\r\n")
+    {
+        QFile f(Paths::join(folder, name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray("<missing>");
+        return f.readAll();
+    }
+    QByteArray historyFile() const
+    {
+        return read(Paths::join(startup.path(), "LumoraHistory.sys"));
+    }
+
+    template <typename T> T* find(const QString& name) const
+    {
+        T* w = dir.findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    DirectoryScreen& screen() { return dir.screen(); }
+
+    QTemporaryDir startup;
+    QTemporaryDir work;
+    AppState state;
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeEditor editor;
+    RecordingErrors errors{state};
+    FakeSerialFactory serial;
+    FakeDrives drives;
+    Services services{dialogs, clock, editor, errors, serial, drives, startup.path()};
+    LumoraDir dir{state, services};
+};

@@ -1,0 +1,442 @@
+#include "DirFixture.h"
+
+#include "files/DirectoryClient.h"
+#include "files/DriveBox.h"
+#include "files/FileList.h"
+#include "files/FolderList.h"
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QStorageInfo>
+
+namespace {
+
+// Records what the directory screen asks of the editor it serves.
+class RecordingClient : public DirectoryClient
+{
+public:
+    explicit RecordingClient(AppState& s) : state(s) {}
+    void reloadFile() override { reloaded.append(state.SelectedPath[state.ActiveScreen]); }
+    void setReminderShown(bool shown) override { reminder.append(shown); }
+    AppState& state;
+    QStringList reloaded;
+    QList<bool> reminder;
+};
+
+QListWidgetItem* itemNamed(QListWidget* list, const QString& text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().trimmed() == text)
+            return list->item(i);
+    return nullptr;
+}
+
+void clickItem(QListWidget* list, const QString& text, bool twice = false)
+{
+    QListWidgetItem* item = itemNamed(list, text);
+    QVERIFY2(item, qPrintable(text));
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    // A double-click is a click and then the second press, as the user makes it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+class TestDirScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listing_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("filterOn");
+        QTest::addColumn<QString>("filterText");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("listed");
+        const QStringList allGraph{"LEDGraph9.txt", "LEDGraph10.txt", "LEDGraphClock.txt",
+                                   "ledgraphwave.TXT"};
+        QTest::newRow("filter on, no text: prefix and .TXT in any case") << 1 << true << ""
+                                                                         << "*.TXT" << allGraph;
+        QTest::newRow("filter text, case ignored") << 1 << true << "cLoCk"
+                                                   << "*.TXT" << QStringList{"LEDGraphClock.txt"};
+        QTest::newRow("filter off ignores the text") << 1 << false << "clock"
+                                                     << "*.TXT" << allGraph;
+        QTest::newRow("after a drive change the ending is *")
+            << 1 << true << ""
+            << "*"
+            << QStringList{"LEDGraph9.txt", "LEDGraph10.txt", "LEDGraphClock.txt",
+                           "LEDGraphClock2.txt.bak", "ledgraphwave.TXT"};
+        QTest::newRow("animation screen") << 2 << true << "Clock"
+                                          << "*.TXT" << QStringList{"LEDAnimClock.txt"};
+        QTest::newRow("static screen") << 3 << true << ""
+                                       << "*.TXT" << QStringList{"LEDStatichello.txt"};
+        QTest::newRow("question mark") << 1 << true << "?0"
+                                       << "*.TXT" << QStringList{"LEDGraph10.txt"};
+    }
+    void listing()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, filterOn);
+        QFETCH(QString, filterText);
+        QFETCH(QString, ending);
+        QFETCH(QStringList, listed);
+        DirFixture fx;
+        const QString f = fx.folder("msgs");
+        for (const char* n :
+             {"LEDGraphClock.txt", "ledgraphwave.TXT", "LEDGraphClock2.txt.bak", "LEDAnimClock.txt",
+              "LEDAnimwave.txt", "LEDStatichello.txt", "LEDGraph10.txt", "LEDGraph9.txt",
+              ".LEDGraphHidden.txt", "notes.txt"})
+            fx.touch(f, n);
+        fx.folder("msgs/LEDGraphFolder.txt"); // a folder is not a file
+        fx.state.ActiveScreen = screen;
+        fx.state.FilePattern = ending;
+        QVERIFY(fx.dir.setFolder(f, nullptr));
+
+        auto* filter = fx.find<QCheckBox>("FilterBox");
+        QVERIFY(filter->isChecked());
+        if (!filterOn)
+            QTest::mouseClick(filter, Qt::LeftButton, {}, QPoint(6, filter->height() / 2));
+        QCOMPARE(filter->isChecked(), filterOn);
+        QTest::keyClicks(fx.find<QLineEdit>("Text2"), filterText);
+        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
+        QCOMPARE(fx.find<FileList>("File1")->fileNames(), listed);
+        QVERIFY(fx.errors.reports.isEmpty());
+    }
+
+    void refreshShowsTheScreenState()
+    {
+        DirFixture fx;
+        const QString f = fx.folder("A");
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.dir.setFolder(f, nullptr));
+        fx.dir.setHistoryText("elsewhere");
+        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
+        QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("TXT"));
+        QCOMPARE(fx.find<QLabel>("Defaultharddrive")->text(),
+                 "Hard Drive = " + Paths::driveShortName(fx.state.DefaultDrive));
+        QCOMPARE(fx.find<QLabel>("Label2")->text(), QStringLiteral("File bytes = "));
+        QCOMPARE(fx.find<QLineEdit>("Text1")->text(), QString());
+        QCOMPARE(Controls::colourOf(&fx.dir), Rgb::Grey);
+        // A folder on the hard drive becomes the History box text.
+        QCOMPARE(fx.dir.historyText(), f);
+    }
+
+    void recordingAndLeaving()
+    {
+        DirFixture fx;
+        const QString a = fx.folder("A"), b = fx.folder("B");
+        for (const QString& f : {b, a, b})
+            QVERIFY(fx.dir.setFolder(f, nullptr));
+        QCOMPARE(fx.state.HistoryCount, 2);
+        QCOMPARE(fx.state.DefaultPath, b);
+        QCOMPARE(fx.dir.historyText(), b);
+        // The drive root itself is never recorded.
+        QVERIFY(fx.dir.setFolder(fx.state.DefaultDrive, nullptr));
+        QCOMPARE(fx.state.HistoryCount, 2);
+        QCOMPARE(fx.state.DefaultPath, fx.state.DefaultDrive);
+
+        fx.state.LastDirScreen = 2;
+        fx.state.ActiveScreen = 2;
+        fx.dir.show();
+        QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
+        QCOMPARE(fx.historyFile(), (a + "\r\n" + b + "\r\n").toLatin1());
+        QCOMPARE(fx.state.HistoryCount, 2);
+        QCOMPARE(fx.state.FolderHistory[1], a);
+        QCOMPARE(fx.state.FolderHistory[2], b);
+        auto* combo = fx.find<QComboBox>("Combo1");
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(0), a);
+        QCOMPARE(fx.dir.historyText(), b); // the kept text, put back
+        QVERIFY(!fx.dir.isVisible());
+        QCOMPARE(fx.state.ActiveScreen, 2);
+        QVERIFY(fx.errors.reports.isEmpty());
+    }
+
+    void leavingKeepsTheServedScreenBeforeAnyDir()
+    {
+        DirFixture fx;
+        fx.state.ActiveScreen = 3;
+        QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
+        QCOMPARE(fx.state.ActiveScreen, 3); // LastDirScreen is still -1
+        // The screen stands in the start-up folder, which is recorded on the way out.
+        QCOMPARE(fx.historyFile(), (Paths::native(fx.startup.path()) + "\r\n").toLatin1());
+    }
+
+    void leavingReportsAHistoryFileThatCannotBeWritten()
+    {
+        DirFixture fx;
+        QVERIFY(QDir(fx.startup.path()).mkdir("LumoraHistory.sys")); // a folder in its way
+        QVERIFY(fx.dir.setFolder(fx.folder("A"), nullptr));
+        QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
+        QCOMPARE(fx.errors.reports.size(), 1);
+        QCOMPARE(fx.errors.reports[0].actionText,
+                 Paths::join(fx.startup.path(), "LumoraHistory.sys"));
+        QCOMPARE(fx.state.HistoryCount, 1);
+    }
+
+    void nothingIsRecordedWhenTheHardDriveIsAFolder()
+    {
+        DirFixture fx;
+        fx.state.DefaultDrive = fx.folder(); // line 1 of the settings held a folder
+        fx.state.DefaultPath = "untouched";
+        fx.dir.setHistoryText("kept");
+        QVERIFY(fx.dir.setFolder(fx.folder("A"), nullptr));
+        QCOMPARE(fx.state.HistoryCount, 0);
+        QCOMPARE(fx.dir.historyText(), QStringLiteral("kept"));
+        QCOMPARE(fx.state.DefaultPath, QStringLiteral("untouched"));
+    }
+
+    void aTwentyFirstFolderTakesThePlaceOfTheFirst()
+    {
+        DirFixture fx;
+        QStringList folders;
+        for (int i = 1; i <= 21; ++i)
+            folders.append(fx.folder(QStringLiteral("F%1").arg(i, 2, 10, QChar(u'0'))));
+        for (const QString& f : folders)
+            QVERIFY(fx.dir.setFolder(f, nullptr));
+        QCOMPARE(fx.state.HistoryCount, 20);
+        QCOMPARE(fx.dir.historyEntryCount(), 20);
+        QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
+        const QList<QByteArray> lines = fx.historyFile().split('\n');
+        QCOMPARE(lines.size(), 21); // 20 lines and the empty rest after the last LF
+        QCOMPARE(lines.first(), folders.at(1).toLatin1() + '\r');
+        QCOMPARE(lines.at(19), folders.at(20).toLatin1() + '\r');
+    }
+
+    void aFolderLatin1CannotSpellIsNotRecorded()
+    {
+        DirFixture fx;
+        QVERIFY(fx.dir.setFolder(fx.folder(QString::fromUtf8("\u03a9mega")), nullptr));
+        QCOMPARE(fx.state.HistoryCount, 0);
+    }
+
+    void setFolderRefusesWhatIsNoFolder_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("missing") << "no/such";
+        QTest::newRow("a file") << "file.txt";
+        QTest::newRow("empty") << "";
+    }
+    void setFolderRefusesWhatIsNoFolder()
+    {
+        QFETCH(QString, relative);
+        DirFixture fx;
+        fx.touch(fx.folder(), "file.txt");
+        const QString before = fx.screen().folder();
+        AppError error;
+        QVERIFY(
+            !fx.dir.setFolder(relative.isEmpty() ? QString() : fx.work.filePath(relative), &error));
+        QCOMPARE(error.number, ErrorNumber::PathNotFound);
+        QVERIFY(!error.description.isEmpty());
+        QCOMPARE(fx.screen().folder(), before);
+    }
+
+    void fileClickShowsDetails()
+    {
+        DirFixture fx;
+        const QString f = fx.folder("A");
+        fx.touch(f, "LEDGraphA.txt", "0123456789");
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.screen().dirshow(nullptr));
+        fx.dir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        clickItem(fx.find<FileList>("File1"), "LEDGraphA.txt");
+        QCOMPARE(fx.find<QLineEdit>("Text1")->text(), QStringLiteral("LEDGraphA.txt"));
+        const QFileInfo info(Paths::join(f, "LEDGraphA.txt"));
+        QCOMPARE(fx.find<QLabel>("Label2")->text(),
+                 QLocale().toString(info.lastModified(), QLocale::ShortFormat) + " 10 bytes");
+        QVERIFY(fx.errors.reports.isEmpty());
+        QVERIFY(fx.state.ActionText.isEmpty());
+    }
+
+    void doubleClickChoosesTheFile()
+    {
+        DirFixture fx;
+        RecordingClient client(fx.state);
+        fx.dir.setClient(2, &client);
+        const QString f = fx.folder("Anim");
+        fx.touch(f, "LEDAnimWave.txt", "0123456789\r\n");
+        fx.state.ActiveScreen = fx.state.LastDirScreen = 2;
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.screen().dirshow(nullptr));
+        fx.dir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        clickItem(fx.find<FileList>("File1"), "LEDAnimWave.txt", true);
+
+        const QString full = Paths::join(f, "LEDAnimWave.txt");
+        QCOMPARE(fx.state.SelectedPath[2], full); // case kept where the file system keeps it
+        QVERIFY(QFile::exists(fx.state.SelectedPath[2]));
+        QCOMPARE(fx.state.SelectedName[2], QStringLiteral("LEDAnimWave.txt"));
+        QCOMPARE(fx.state.ScreenFolder[2], f);
+        QCOMPARE(fx.state.SelectedBytes[2], QStringLiteral("10"));
+        QCOMPARE(client.reloaded, QStringList{full});
+        QVERIFY(!fx.dir.isVisible());
+        QCOMPARE(fx.historyFile(), (f + "\r\n").toLatin1());
+        QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
+        QVERIFY(fx.errors.reports.isEmpty());
+    }
+
+    void doubleClickOnAFileThatHasGone()
+    {
+        DirFixture fx;
+        RecordingClient client(fx.state);
+        fx.dir.setClient(1, &client);
+        const QString f = fx.folder("A");
+        fx.touch(f, "LEDGraphGone.txt");
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.screen().dirshow(nullptr));
+        fx.dir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        QVERIFY(QFile::remove(Paths::join(f, "LEDGraphGone.txt")));
+        clickItem(fx.find<FileList>("File1"), "LEDGraphGone.txt", true);
+        QVERIFY(!fx.errors.reports.isEmpty());
+        QCOMPARE(fx.errors.reports.last().number, ErrorNumber::FileNotFound);
+        QCOMPARE(fx.errors.reports.last().actionText, Paths::join(f, "LEDGraphGone.txt"));
+        QVERIFY(client.reloaded.isEmpty());
+        QVERIFY(fx.dir.isVisible());
+        QCOMPARE(fx.state.SelectedName[1], QStringLiteral("LEDGraphGone.txt"));
+    }
+
+    void aFileInTheRootFolderHasOneSeparator()
+    {
+        DirFixture fx;
+        const QString root = Paths::systemDriveRoot();
+        QVERIFY(fx.dir.setFolder(root, nullptr));
+        QCOMPARE(fx.dir.fileListFolder(), root);
+        // No such file: the report names the full path that was built.
+        QVERIFY(!fx.screen().chooseFile("LEDGraphNoSuchFile.txt"));
+        QCOMPARE(fx.errors.reports.size(), 1);
+        QCOMPARE(fx.errors.reports[0].actionText, root + "LEDGraphNoSuchFile.txt");
+        QCOMPARE(fx.state.SelectedPath[1], root + "LEDGraphNoSuchFile.txt");
+    }
+
+    void fullPathMessage()
+    {
+        DirFixture fx;
+        fx.state.ActiveScreen = 3;
+        fx.state.SelectedPath[3] = "/x/LEDStaticA.txt";
+        fx.dir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        QTest::mouseDClick(fx.find<QLineEdit>("Text1"), Qt::LeftButton);
+        QCOMPARE(fx.dialogs.events, (QStringList{"beep", "box"}));
+        QCOMPARE(fx.dialogs.boxes[0].icon, Icon::Information);
+        QCOMPARE(fx.dialogs.lastText(), QStringLiteral("Full path name = \r\r/x/LEDStaticA.txt"));
+    }
+
+    void folderListOpensFolders()
+    {
+        DirFixture fx;
+        const QString f = fx.folder("A");
+        fx.folder("A/sub2");
+        fx.folder("A/sub10");
+        fx.folder("A/.hidden");
+        fx.touch(fx.folder("A/sub10"), "LEDGraphIn10.txt");
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.screen().dirshow(nullptr));
+        fx.dir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        auto* dir1 = fx.find<FolderList>("Dir1");
+        QStringList shown;
+        for (int i = 0; i < dir1->count(); ++i)
+            shown.append(dir1->item(i)->text().trimmed());
+        QCOMPARE(shown.mid(shown.size() - 3), (QStringList{"A", "sub2", "sub10"}));
+
+        clickItem(dir1, "sub10", true);
+        QCOMPARE(fx.screen().folder(), Paths::join(f, "sub10"));
+        QCOMPARE(fx.dir.fileListFolder(), Paths::join(f, "sub10"));
+        QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{"LEDGraphIn10.txt"});
+
+        // Enter opens the current folder here, and does not press Make File.
+        fx.find<QLineEdit>("Text3")->setText("clock");
+        dir1->setFocus();
+        dir1->setCurrentItem(itemNamed(dir1, "A"));
+        QTest::keyClick(dir1, Qt::Key_Return);
+        QCOMPARE(fx.screen().folder(), f);
+        QVERIFY(!QFile::exists(Paths::join(f, "LEDgraphicclock.txt")));
+        QVERIFY(!QFile::exists(Paths::join(Paths::join(f, "sub10"), "LEDgraphicclock.txt")));
+    }
+
+    void historyChoiceMovesThere()
+    {
+        DirFixture fx;
+        const QString a = fx.folder("A"), b = fx.folder("B");
+        fx.touch(b, "LEDGraphB.txt");
+        fx.dir.addHistoryEntry(a);
+        fx.dir.addHistoryEntry(b);
+        fx.state.FilePattern = "*.TXT";
+        auto* combo = fx.find<QComboBox>("Combo1");
+        emit combo->activated(1);
+        QCOMPARE(fx.screen().folder(), b);
+        QCOMPARE(fx.state.DefaultPath, b);
+        QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{"LEDGraphB.txt"});
+        QVERIFY(fx.errors.reports.isEmpty());
+    }
+
+    void driveChange()
+    {
+        const QString other = QStringLiteral("/dev/shm");
+        if (!Paths::isDriveRoot(other) || !QFileInfo(other).isWritable())
+            QSKIP("needs a second mounted volume");
+        DirFixture fx;
+        const QString a = fx.folder("A");
+        QVERIFY(fx.dir.setFolder(a, nullptr));
+        fx.drives.list = {fx.state.DefaultDrive, other};
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.dir.setDrive(other, nullptr));
+        QCOMPARE(fx.screen().drive(), other);
+        QCOMPARE(fx.screen().folder(), other);
+        QCOMPARE(fx.state.FilePattern, QStringLiteral("*"));
+        QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("*"));
+        QCOMPARE(fx.state.HistoryCount, 1); // nothing off the hard drive is recorded
+        // Back on the hard drive, the folder list returns to the History box folder.
+        QVERIFY(fx.dir.setDrive(fx.state.DefaultDrive, nullptr));
+        QCOMPARE(fx.screen().folder(), a);
+        QVERIFY(fx.errors.reports.isEmpty());
+        QVERIFY(fx.state.ActionText.isEmpty());
+    }
+
+    void aDriveThatHasGoneIsReportedAndPutBack()
+    {
+        DirFixture fx;
+        fx.drives.list = {fx.state.DefaultDrive, "/no/such/volume"};
+        auto* drive1 = fx.find<QComboBox>("Drive1");
+        fx.dir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        fx.find<DriveBox>("Drive1")->reloadRoots(); // as opening its list does
+        const int index = drive1->findText("/no/such/volume");
+        QVERIFY(index >= 0);
+        emit drive1->activated(index);
+        QCOMPARE(fx.errors.reports.size(), 1);
+        QCOMPARE(fx.errors.reports[0].number, ErrorNumber::PathNotFound);
+        QCOMPARE(fx.errors.reports[0].actionText, QStringLiteral("Problem Trying to Change Drive"));
+        QCOMPARE(drive1->currentText(), Paths::driveOf(fx.state.DefaultDrive));
+        QCOMPARE(fx.screen().drive(), Paths::driveOf(fx.state.DefaultDrive));
+    }
+
+    void setDriveRefusesNoDrive()
+    {
+        DirFixture fx;
+        AppError error;
+        QVERIFY(!fx.dir.setDrive(QString(), &error));
+        QCOMPARE(error.number, ErrorNumber::DeviceUnavailable);
+        QVERIFY(fx.dir.setDrive(fx.state.DefaultDrive, &error)); // unchanged: nothing runs
+        QVERIFY(fx.errors.reports.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDirScreen)
+#include "tst_dirscreen.moc"

@@ -1,0 +1,203 @@
+#include "app/AppState.h"
+#include "files/FileNames.h"
+#include "files/FolderHistory.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+class TestFileNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wildcard_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("match");
+        QTest::newRow("prefix and ending") << "LEDGraph*.TXT"
+                                           << "LEDGraphClock.txt" << true;
+        QTest::newRow("case ignored") << "LEDGraph*.TXT"
+                                      << "ledgraphclock.TxT" << true;
+        QTest::newRow("other prefix") << "LEDGraph*.TXT"
+                                      << "LEDAnimClock.txt" << false;
+        QTest::newRow("other ending") << "LEDGraph*.TXT"
+                                      << "LEDGraphClock.txt.bak" << false;
+        QTest::newRow("star eats nothing") << "LEDGraph*.TXT"
+                                           << "LEDGraph.TXT" << true;
+        QTest::newRow("star after ending") << "LEDGraph*"
+                                           << "LEDGraph.txt.bak" << true;
+        QTest::newRow("question one character") << "LEDAnim?.TXT"
+                                                << "LEDAnimA.txt" << true;
+        QTest::newRow("question not zero") << "LEDAnim?.TXT"
+                                           << "LEDAnim.txt" << false;
+        QTest::newRow("question not two") << "LEDAnim?.TXT"
+                                          << "LEDAnimAB.txt" << false;
+        QTest::newRow("back-track over repeats") << "*ab*ab"
+                                                 << "xabyabzab" << true;
+        QTest::newRow("brackets are plain") << "LEDGraph[1]*"
+                                            << "LEDGraph[1]x.txt" << true;
+        QTest::newRow("brackets not a set") << "LEDGraph[1]*"
+                                            << "LEDGraph1x.txt" << false;
+        QTest::newRow("semicolon is plain") << "LEDGraph;*"
+                                            << "LEDGraph;a" << true;
+        QTest::newRow("empty pattern") << ""
+                                       << "a" << false;
+        QTest::newRow("non-ASCII case") << "LEDStaticÄ*"
+                                        << "LEDStaticäpfel.txt" << true;
+    }
+    void wildcard()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, name);
+        QFETCH(bool, match);
+        QCOMPARE(FileNames::wildcardMatch(pattern, name), match);
+    }
+
+    void naturalOrder()
+    {
+        QStringList names{"LEDGraph10.txt", "ledgraph2.txt",  "LEDGraph1.txt", "LEDGraphb.txt",
+                          "LEDGrapha.txt",  "LEDGraph02.txt", "LEDGraphA.txt"};
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return FileNames::naturalLess(a, b); });
+        const QStringList expected{"LEDGraph1.txt",  "ledgraph2.txt", "LEDGraph02.txt",
+                                   "LEDGraph10.txt", "LEDGraphA.txt", "LEDGrapha.txt",
+                                   "LEDGraphb.txt"};
+        QCOMPARE(names, expected);
+        QVERIFY(!FileNames::naturalLess(QStringLiteral("x"), QStringLiteral("x")));
+        // Very long digit runs compare by length first, with no overflow.
+        QVERIFY(FileNames::naturalLess(QStringLiteral("a99999999999999999999"),
+                                       QStringLiteral("a100000000000000000000")));
+    }
+
+    void patterns_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("filterOn");
+        QTest::addColumn<QString>("filterText");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("main, filter on, empty") << 1 << true << ""
+                                                << "*.TXT"
+                                                << "LEDGraph*.TXT";
+        QTest::newRow("anim, filter on") << 2 << true << "Clock"
+                                         << "*.TXT"
+                                         << "LEDAnimClock*.TXT";
+        QTest::newRow("anim, filter off") << 2 << false << "Clock"
+                                          << "*.TXT"
+                                          << "LEDAnim*.TXT";
+        QTest::newRow("static, after a drive change") << 3 << true << ""
+                                                      << "*"
+                                                      << "LEDStatic*";
+    }
+    void patterns()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, filterOn);
+        QFETCH(QString, filterText);
+        QFETCH(QString, ending);
+        QFETCH(QString, pattern);
+        QCOMPARE(FileNames::listingPattern(screen, filterOn, filterText, ending), pattern);
+    }
+
+    void newNames_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main adds prefix and ending") << 1 << "clock"
+                                                     << "LEDgraphicclock.txt";
+        QTest::newRow("main keeps its own in any case") << 1 << "LEDGRAPHICclock.TXT"
+                                                        << "LEDGRAPHICclock.TXT";
+        QTest::newRow("listing prefix is not the new prefix") << 1 << "LEDGraphclock"
+                                                              << "LEDgraphicLEDGraphclock.txt";
+        QTest::newRow("anim, prefix in lower case") << 2 << "ledanimwave"
+                                                    << "ledanimwave.txt";
+        QTest::newRow("anim adds prefix") << 2 << "wave"
+                                          << "LEDAnimwave.txt";
+        QTest::newRow("static") << 3 << "hello"
+                                << "LEDStatichello.txt";
+        QTest::newRow("leading blanks dropped") << 3 << "  hello"
+                                                << "LEDStatichello.txt";
+        QTest::newRow("other ending kept") << 3 << "hello.dat"
+                                           << "LEDStatichello.dat.txt";
+    }
+    void newNames()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QCOMPARE(FileNames::newFileName(screen, typed), name);
+        // A new file always shows in its editor's list while the filter text is empty.
+        QVERIFY(
+            FileNames::wildcardMatch(FileNames::listingPattern(screen, true, {}, "*.TXT"), name));
+    }
+
+    void shownBytes()
+    {
+        QCOMPARE(FileNames::shownBytes(120), 118);
+        QCOMPARE(FileNames::shownBytes(2), 0);
+        QCOMPARE(FileNames::shownBytes(0), 0);
+    }
+
+    void historyAdd()
+    {
+        AppState s;
+        QCOMPARE(FolderHistory::add(s, "/B"), FolderHistory::Recorded::Added);
+        QCOMPARE(FolderHistory::add(s, "/A"), FolderHistory::Recorded::Added);
+        QCOMPARE(FolderHistory::add(s, "/B"), FolderHistory::Recorded::AlreadyThere);
+        QCOMPARE(s.HistoryCount, 2);
+        QCOMPARE(s.FolderHistory[1], QStringLiteral("/B"));
+        QCOMPARE(s.FolderHistory[2], QStringLiteral("/A"));
+        QVERIFY(s.FolderHistory[0].isEmpty());
+    }
+
+    void historyFull()
+    {
+        AppState s;
+        for (int i = 1; i <= AppState::HistoryCapacity; ++i)
+            FolderHistory::add(s, QStringLiteral("/F%1").arg(i, 2, 10, QChar(u'0')));
+        QString dropped;
+        QCOMPARE(FolderHistory::add(s, "/New", &dropped), FolderHistory::Recorded::Replaced);
+        QCOMPARE(dropped, QStringLiteral("/F01"));
+        QCOMPARE(s.HistoryCount, AppState::HistoryCapacity);
+        QCOMPARE(s.FolderHistory[1], QStringLiteral("/F02"));
+        QCOMPARE(s.FolderHistory[AppState::HistoryCapacity], QStringLiteral("/New"));
+        QCOMPARE(FolderHistory::sortedUnique(s).size(), AppState::HistoryCapacity);
+    }
+
+    void historyWritten_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("B A B") << QStringList{"C:\\B", "C:\\A", "C:\\B"}
+                               << QStringList{"C:\\A", "C:\\B"};
+        QTest::newRow("by character code, not by case")
+            << QStringList{"/b", "/B", "/a"} << QStringList{"/B", "/a", "/b"};
+        QTest::newRow("empty entries dropped") << QStringList{"/x", "", "/x"} << QStringList{"/x"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+    }
+    void historyWritten()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, written);
+        AppState s;
+        for (int i = 0; i < entries.size(); ++i)
+            s.FolderHistory[std::size_t(i + 1)] = entries.at(i);
+        s.HistoryCount = int(entries.size());
+        QCOMPARE(FolderHistory::sortedUnique(s), written);
+        FolderHistory::assign(s, written);
+        QCOMPARE(s.HistoryCount, int(written.size()));
+    }
+
+    void historyBytes()
+    {
+        QCOMPARE(
+            FolderHistory::fileBytes({"/home/ann/LED", QStringLiteral("/srv/x") + QChar(0xE9)}),
+            QByteArray("/home/ann/LED\r\n/srv/x\xe9\r\n"));
+        QCOMPARE(FolderHistory::fileBytes({}), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileNames)
+#include "tst_filenames.moc"

@@ -1,0 +1,104 @@
+#include "support/Fixture.h"
+
+#include "files/DirectoryClient.h"
+#include "files/FileList.h"
+#include "screens/LumoraDir.h"
+#include "screens/LumoraMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+// The moving-message editor inside the whole program: the display link's Send Moving and
+// Send Scroll Rate buttons on the main screen work on the editor's file and rate box.
+class TestMovingProgram : public QObject
+{
+    Q_OBJECT
+
+    template <typename T> T* child(LumoraFixture& f, const QString& name)
+    {
+        T* c = f.app->main().findChild<T*>(name);
+        if (!c)
+            qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+
+private slots:
+    void sendMovingAfterProgramMode()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.writeFile("LEDGraphOne.txt", "002,030\r\nHi\r\n");
+        f.app->state().SelectedPath[ScreenMain] = f.path("LEDGraphOne.txt");
+        auto* sendMessage = child<QPushButton>(f, "SendMessage");
+        QVERIFY(sendMessage->isHidden());
+        QTest::mouseClick(child<QPushButton>(f, "ProgramMode"), Qt::LeftButton);
+        QVERIFY(!sendMessage->isHidden());
+        f.serial.clear();
+        QTest::mouseClick(sendMessage, Qt::LeftButton);
+        QCOMPARE(f.serial.bytes(), QByteArray("\x04\x04\x1E"
+                                              "Hi"));
+        QCOMPARE(f.serial.receives(), 5);
+        QCOMPARE(f.serial.log.last(), QStringLiteral("close"));
+        QVERIFY(f.dialogs.lastText().startsWith(QStringLiteral("Finished sending.")));
+        QCOMPARE(child<QLineEdit>(f, "Text1")->text(), QStringLiteral("Hi"));
+    }
+
+    void sendScrollRateReadsTheEditorsRateBox()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        auto* rate = child<QLineEdit>(f, "Text3");
+        rate->setText(QStringLiteral("45"));
+        f.serial.clear();
+        QTest::mouseClick(child<QPushButton>(f, "SendScrollRate"), Qt::LeftButton);
+        QCOMPARE(f.serial.bytes(), QByteArray("\x0C\x2D"));
+    }
+
+    void aFileChosenOnTheDirectoryScreenIsReloaded()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.writeFile("LEDGraphPick.txt", "006,055\r\nPicked\r\n" +
+                                            QByteArray("255\t; 11111111; 0\r\n").repeated(5) +
+                                            "\r\n");
+        QTest::mouseClick(child<QPushButton>(f, "LumoraDirectory"), Qt::LeftButton);
+        AppError error;
+        QVERIFY(f.app->dir().setFolder(f.folder(), &error));
+        auto* list = f.app->dir().findChild<FileList*>(QStringLiteral("File1"));
+        QVERIFY(list);
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().trimmed() == QStringLiteral("LEDGraphPick.txt"))
+                item = list->item(i);
+        QVERIFY(item);
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(child<QLineEdit>(f, "Text1")->text(), QStringLiteral("Picked"));
+        QCOMPARE(child<QLineEdit>(f, "Text3")->text(), QStringLiteral("55"));
+        QCOMPARE(child<QLabel>(f, "SelectedFile")->text(), QStringLiteral("LEDGraphPick.txt"));
+        QCOMPARE(f.app->state().DataChanged, 0);
+        QVERIFY(child<QWidget>(f, "Label7")->isHidden());
+    }
+
+    void reloadThroughTheDirectoryClient()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.writeFile("LEDGraphDir.txt", "001,040\r\nX\r\n");
+        f.app->state().SelectedPath[ScreenMain] = f.path("LEDGraphDir.txt");
+        f.app->state().SelectedName[ScreenMain] = QStringLiteral("LEDGraphDir.txt");
+        f.app->movingDirectoryClient().reloadFile();
+        QCOMPARE(child<QLineEdit>(f, "Text1")->text(), QStringLiteral("X"));
+        QCOMPARE(child<QLineEdit>(f, "Text3")->text(), QStringLiteral("40"));
+        QCOMPARE(child<QLabel>(f, "SelectedFile")->text(), QStringLiteral("LEDGraphDir.txt"));
+        f.app->movingDirectoryClient().setReminderShown(true);
+        QVERIFY(!child<QWidget>(f, "Label7")->isHidden());
+    }
+};
+
+QTEST_MAIN(TestMovingProgram)
+#include "tst_movingprogram.moc"
