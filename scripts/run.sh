@@ -18,6 +18,8 @@ fi
 
 mkdir -p demo
 cp -n docs/NotesLumoraDIR.TXT demo/ 2>/dev/null || true
+# A sample moving message to load with DIR and send, so the chain has something to show.
+cp -n docs/demo/* demo/ 2>/dev/null || true
 cd demo
 if [ -x "$TOP/build/tools/chain-sim/chain-sim" ]; then
     # A link left by an earlier run would look ready before the simulator has made its own.
