@@ -3,7 +3,29 @@
 #include "link/Exchange.h"
 #include "link/OrvexSerial.h"
 
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
+
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+namespace {
+
+// The names of the commands in the simulator's JSON lines.
+QStringList commandNames(const QByteArray& output)
+{
+    QStringList names;
+    for (const QByteArray& line : output.split('\n')) {
+        const QJsonObject r = QJsonDocument::fromJson(line).object();
+        if (r.value(QStringLiteral("event")) == QLatin1String("command"))
+            names << r.value(QStringLiteral("name")).toString();
+    }
+    return names;
+}
+
+} // namespace
 
 // The program's own serial component and exchange, on its real serial line, against the
 // chain simulator: what the chain decodes, how it answers, and its fault options.
@@ -101,6 +123,32 @@ private slots:
         QCOMPARE(ChainSim::summary(got[0]), QStringLiteral("fault:cut-short"));
         QCOMPARE(got[0].value(QStringLiteral("expected")).toInt(), 13);
         QCOMPARE(got[0].value(QStringLiteral("received")).toInt(), 4);
+    }
+
+    // --device plays the chain on a serial device it is given; here the far end of a
+    // pseudo-terminal stands for the cable.
+    void playsTheChainOnAGivenDevice()
+    {
+        int master = -1, slave = -1;
+        char name[256] = {};
+        QCOMPARE(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        QProcess sim;
+        sim.start(QStringLiteral(LUMORA_CHAIN_SIM),
+                  {QStringLiteral("--device"), QString::fromLocal8Bit(name)});
+        QVERIFY(sim.waitForReadyRead(5000)); // the ready record
+        ::close(slave);
+        const char bytes[] = {20, 11, 10};
+        QCOMPARE(::write(master, bytes, 3), ssize_t(3));
+        pollfd p{master, POLLIN, 0};
+        QCOMPARE(::poll(&p, 1, 5000), 1);
+        char answer[8] = {};
+        QCOMPARE(::read(master, answer, sizeof answer), ssize_t(1)); // 11 and 10 unanswered
+        QCOMPARE(int(answer[0]), 20);
+        QTRY_COMPARE_WITH_TIMEOUT(commandNames(sim.peek(1 << 20)),
+                                  (QStringList{"mode", "animation-rate"}), 5000);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(3000));
+        ::close(master);
     }
 };
 
