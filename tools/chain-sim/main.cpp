@@ -30,8 +30,10 @@ void quitOnSignals()
 {
     if (::pipe(g_signalPipe) != 0)
         return;
-    auto* n = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(n, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
+    auto* n =
+        new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(n, &QSocketNotifier::activated, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
     struct sigaction sa
     {
     };
