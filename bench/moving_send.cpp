@@ -25,6 +25,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <ctime>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -63,6 +65,15 @@ double rawRoundTrip(const QString& device, int bytes)
     const double us = double(timer.nsecsElapsed()) / 1000.0 / bytes;
     ::close(fd);
     return us;
+}
+
+// CPU time of the calling thread (the user-interface thread), in microseconds: what the
+// program itself spends, without the time it only waits for the line.
+double threadCpuUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
 double median(std::vector<double> v)
@@ -122,18 +133,22 @@ int main(int argc, char* argv[])
 
     std::vector<double> perByteUs;
     std::vector<double> rawUs;
+    std::vector<double> cpuUs;
     for (int r = 0; r < runs + 1; ++r) {
         // Each send starts from an empty, saved screen, so each fills it alike.
         moving->clearWorkings();
         moving->setDataChanged(false);
         QElapsedTimer t;
+        const double cpu0 = threadCpuUs();
         t.start();
         send.SendMessageClick();
         const double us = double(t.nsecsElapsed()) / 1000.0 / bytesPerSend;
+        const double cpu = (threadCpuUs() - cpu0) / bytesPerSend;
         const double raw = rawRoundTrip(peer.device(), bytesPerSend);
         if (r > 0) { // the first run warms the caches
             perByteUs.push_back(us);
             rawUs.push_back(raw);
+            cpuUs.push_back(cpu);
         }
     }
     if (errors.count != 0 || !peer.waitForBytes(2 * bytesPerSend * (runs + 1))) {
@@ -145,12 +160,14 @@ int main(int argc, char* argv[])
     const double wireUs = 2.0 * 10.0 / 9600.0 * 1e6;
     const double program = median(perByteUs);
     const double raw = median(rawUs);
+    const double cpu = median(cpuUs);
     std::printf("Send Moving, %d bytes per send, median of %d sends\n", bytesPerSend, runs);
     std::printf("program time per byte and reply (us): %.1f\n", program);
     std::printf("bare pseudo-terminal round trip per byte, no program (us): %.1f\n", raw);
+    std::printf("program CPU time per byte (user-interface thread, us): %.1f\n", cpu);
     std::printf("wire time per byte and reply at 9600 baud (us): %.1f\n", wireUs);
-    std::printf("overhead, program / wire: %.2f %%; without the bare round trip: %.2f %% "
-                "(goal: at most 2 %%)\n",
-                100.0 * program / wireUs, 100.0 * (program - raw) / wireUs);
+    std::printf("overhead against the wire (goal: at most 2 %%): CPU %.2f %%; elapsed less the "
+                "bare round trip %.2f %%; elapsed %.2f %%\n",
+                100.0 * cpu / wireUs, 100.0 * (program - raw) / wireUs, 100.0 * program / wireUs);
     return 0;
 }

@@ -32,6 +32,9 @@ SaveBlock::SaveBlock(QWidget* parent)
 
     for (ClickSlider* s : {m_slider1, m_slider2, m_slider3})
         s->setFixedWidth(gridWidth);
+    m_slider1->setAccessibleName(QStringLiteral("Save Start column"));
+    m_slider2->setAccessibleName(QStringLiteral("Save End column"));
+    m_slider3->setAccessibleName(QStringLiteral("Insert or delete column"));
 
     m_insert = Controls::button(this, QStringLiteral("InsertIt"),
                                 QStringLiteral("Insert at Column 0"), Rgb::Green);
