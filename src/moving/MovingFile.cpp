@@ -35,7 +35,7 @@ QByteArray write(const Content& content)
 QChar firstUnsavable(QStringView text)
 {
     for (QChar c : text)
-        if (c.unicode() > 0xFF)
+        if (c.unicode() > 0xFF || c == u'\r' || c == u'\n')
             return c;
     return QChar();
 }

@@ -31,7 +31,8 @@ QString headerLine(int total, int rate);
 // The file's bytes. The texts must fit Latin-1 (see firstUnsavable).
 QByteArray write(const Content& content);
 
-// The first character of the text that Latin-1 cannot hold; a null QChar when there is none.
+// The first character of a text line that the file cannot hold: one beyond Latin-1, or a
+// line break (a pasted one), which would split the line; a null QChar when there is none.
 QChar firstUnsavable(QStringView text);
 
 // A content line as the readers tell it apart: a column line when the leading number of its

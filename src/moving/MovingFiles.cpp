@@ -96,13 +96,19 @@ bool MovingFiles::checkSavable(const QString& text, const QString& what)
     const QChar bad = MovingFile::firstUnsavable(text);
     if (bad.isNull())
         return true;
+    const QString problem =
+        bad == u'\r' || bad == u'\n'
+            ? QStringLiteral("The %1 holds a line break, which one line of the file cannot keep: "
+                             "it would split the text into two lines.\r\n")
+                  .arg(what)
+            : QStringLiteral("The %1 holds the character \"%2\", which the displays cannot show: "
+                             "only characters of the Latin-1 set (codes up to 255) can be saved "
+                             "and sent.\r\n")
+                  .arg(what, QString(bad));
     m_services.dialogs.beep();
     m_services.dialogs.message(
         Icon::Exclamation,
-        QStringLiteral("The %1 holds the character \"%2\", which the displays cannot show: only "
-                       "characters of the Latin-1 set (codes up to 255) can be saved and sent.\r\n"
-                       "Change it, then save again. The file was not changed.")
-            .arg(what, QString(bad)),
+        problem + QStringLiteral("Change it, then save again. The file was not changed."),
         Buttons::Ok);
     return false;
 }

@@ -43,6 +43,25 @@ private slots:
         QCOMPARE(MovingFile::write({total, rate, pre, columns, post}), bytes);
     }
 
+    void unsavable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QChar>("bad");
+        QTest::newRow("plain") << "Hello, 5 x 7!" << QChar();
+        QTest::newRow("Latin-1 letters and the pound")
+            << QStringLiteral("\u00E9\u00A3\u00FF") << QChar();
+        QTest::newRow("a tab is kept") << "a\tb" << QChar();
+        QTest::newRow("euro sign") << QStringLiteral("5 \u20AC") << QChar(0x20AC);
+        QTest::newRow("pasted line feed") << "ab\ncd" << QChar(u'\n');
+        QTest::newRow("pasted carriage return") << "ab\rcd" << QChar(u'\r');
+    }
+    void unsavable()
+    {
+        QFETCH(QString, text);
+        QFETCH(QChar, bad);
+        QCOMPARE(MovingFile::firstUnsavable(text), bad);
+    }
+
     void rateForHeader_data()
     {
         QTest::addColumn<QString>("box");

@@ -335,18 +335,36 @@ private slots:
         QVERIFY(reminderShown());
     }
 
-    void textBeyondLatin1IsNotSaved()
+    void unsavableTextIsNotSaved_data()
     {
-        f->select("LEDGraphEuro.txt");
-        f->writeFile("LEDGraphEuro.txt", "old");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("euro sign in the post-text")
+            << "Text2" << QStringLiteral("5 \u20AC")
+            << QStringLiteral("The post-text holds the character \"\u20AC\"");
+        QTest::newRow("pasted line break in the pre-text")
+            << "Text1"
+            << "two\nlines" << QStringLiteral("The pre-text holds a line break");
+    }
+    void unsavableTextIsNotSaved()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        f->select("LEDGraphBad.txt");
+        f->writeFile("LEDGraphBad.txt", "old");
         setEnd(5);
-        f->child<QLineEdit>("Text2")->setText(QStringLiteral("5 \u20AC"));
+        // Set as a paste would: nothing is filtered while typing.
+        f->child<QLineEdit>(box)->setText(text);
         click("SaveIt");
-        QCOMPARE(f->readFile("LEDGraphEuro.txt"), QByteArray("old"));
+        QCOMPARE(f->readFile("LEDGraphBad.txt"), QByteArray("old"));
         QCOMPARE(f->dialogs.boxes.size(), 1);
         QCOMPARE(f->dialogs.boxes.at(0).icon, Icon::Exclamation);
-        QVERIFY(f->dialogs.lastText().startsWith(
-            QStringLiteral("The post-text holds the character \"\u20AC\"")));
+        QVERIFY(f->dialogs.lastText().startsWith(message));
+        QVERIFY(f->dialogs.lastText().endsWith(
+            QStringLiteral("Change it, then save again. The file was not changed.")));
+        QCOMPARE(f->child<QLineEdit>(box)->text(), text);
         QCOMPARE(f->state.DataChanged, 1);
     }
 
