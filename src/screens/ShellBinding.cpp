@@ -144,9 +144,16 @@ void Lumora::editorClosing(EditorWindow* window, bool* accept)
             *accept = false;
             return;
         }
-        if (a == Answer::Yes)
-            if (auto* save = window->findChild<QPushButton*>(QStringLiteral("SaveIt")))
+        if (a == Answer::Yes) {
+            if (auto* save = window->findChild<QPushButton*>(QStringLiteral("SaveIt"))) {
                 save->click();
+                // A save that failed has been reported; ending now would lose the changes.
+                if (m_state.DataChanged == 1) {
+                    *accept = false;
+                    return;
+                }
+            }
+        }
     }
     emit quitRequested();
 }

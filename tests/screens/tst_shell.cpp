@@ -2,9 +2,11 @@
 
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
+#include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
 
 #include <QPushButton>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +43,37 @@ private slots:
                 f.app->statics().isVisible());
     }
 
+    // The main screen is fixed for the user, yet its panel grows in program and run mode; the
+    // grid must stay clear of it.
+    void panelNeverCoversTheGrid_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("program") << "ProgramMode";
+        QTest::newRow("run") << "RunMode";
+    }
+    void panelNeverCoversTheGrid()
+    {
+        QFETCH(QString, mode);
+        LumoraFixture f;
+        QVERIFY(f.start());
+        LumoraMain& main = f.app->main();
+        const QSize before = main.size();
+        QTest::mouseClick(main.findChild<QPushButton*>(mode), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QWidget* grid = main.findChild<QWidget*>(QStringLiteral("LedGrid"));
+        QVERIFY(grid);
+        const QRect gridRect(grid->mapTo(&main, QPoint(0, 0)), grid->size());
+        for (auto* b : main.findChildren<QPushButton*>()) {
+            if (!b->isVisible())
+                continue;
+            const QRect r(b->mapTo(&main, QPoint(0, 0)), b->size());
+            QVERIFY2(!r.intersects(gridRect), qPrintable(b->objectName()));
+            QVERIFY2(main.rect().contains(r), qPrintable(b->objectName()));
+        }
+        QVERIFY(main.width() >= before.width());
+        QCOMPARE(main.minimumSize(), main.maximumSize()); // the user cannot resize it
+    }
+
     void finalExitEndsAtOnceWhateverChanged()
     {
         LumoraFixture f;
@@ -52,6 +85,21 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(quit.count(), 1);
         QVERIFY(f.dialogs.boxes.isEmpty());
+    }
+
+    void yesWithAFailedSaveKeepsTheWindow()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.app->state().SelectedPath[ScreenMain] = f.path(QStringLiteral("gone/LEDGraphA.txt"));
+        f.app->main().findChild<QSlider*>(QStringLiteral("Slider2"))->setValue(5);
+        f.app->state().DataChanged = 1;
+        f.dialogs.answers = {Answer::Yes};
+        QSignalSpy quit(f.app.get(), &Lumora::quitRequested);
+        QVERIFY(!f.app->main().close());
+        QCOMPARE(quit.count(), 0);
+        QVERIFY(f.app->errorScreen().isVisible());
+        QCOMPARE(f.app->state().DataChanged, 1);
     }
 
     void closingAnEditor_data()
