@@ -8,34 +8,12 @@
 #include "screens/LumoraDir.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
+#include "support/RecordingErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-// Records each report as the error screen would fill it, and empties ActionText as its
-// waitresponse does.
-class RecordingErrors : public ErrorSink
-{
-public:
-    struct Report
-    {
-        int number;
-        QString description;
-        QString actionText;
-    };
-    explicit RecordingErrors(AppState& state) : m_state(state) {}
-    void report(const AppError& error) override
-    {
-        reports.append({error.number, error.description, m_state.ActionText});
-        m_state.ActionText.clear();
-    }
-    QList<Report> reports;
-
-private:
-    AppState& m_state;
-};
 
 // The directory screen on fakes: a temporary start-up folder and a temporary folder of
 // message files on the drive that DefaultDrive names.

@@ -303,7 +303,7 @@ private slots:
         QVERIFY(QFile::remove(Paths::join(f, "LEDGraphGone.txt")));
         clickItem(fx.find<FileList>("File1"), "LEDGraphGone.txt", true);
         QVERIFY(!fx.errors.reports.isEmpty());
-        QCOMPARE(fx.errors.reports.last().number, ErrorNumber::FileNotFound);
+        QCOMPARE(fx.errors.reports.last().error.number, ErrorNumber::FileNotFound);
         QCOMPARE(fx.errors.reports.last().actionText, Paths::join(f, "LEDGraphGone.txt"));
         QVERIFY(client.reloaded.isEmpty());
         QVERIFY(fx.dir.isVisible());
@@ -421,7 +421,7 @@ private slots:
         QVERIFY(index >= 0);
         emit drive1->activated(index);
         QCOMPARE(fx.errors.reports.size(), 1);
-        QCOMPARE(fx.errors.reports[0].number, ErrorNumber::PathNotFound);
+        QCOMPARE(fx.errors.reports[0].error.number, ErrorNumber::PathNotFound);
         QCOMPARE(fx.errors.reports[0].actionText, QStringLiteral("Problem Trying to Change Drive"));
         QCOMPARE(drive1->currentText(), Paths::driveOf(fx.state.DefaultDrive));
         QCOMPARE(fx.screen().drive(), Paths::driveOf(fx.state.DefaultDrive));

@@ -130,7 +130,7 @@ private slots:
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
-        QCOMPARE(fx.errors.reports[0].number, ErrorNumber::PathNotFound);
+        QCOMPARE(fx.errors.reports[0].error.number, ErrorNumber::PathNotFound);
         QCOMPARE(fx.errors.reports[0].actionText, Paths::join(f, "LEDgraphicclock.txt"));
         QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
     }
@@ -152,7 +152,7 @@ private slots:
         DirFixture fx;
         QTest::mouseClick(fx.find<QPushButton>("Notes"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
-        QCOMPARE(fx.errors.reports[0].number, ErrorNumber::FileNotFound);
+        QCOMPARE(fx.errors.reports[0].error.number, ErrorNumber::FileNotFound);
         QCOMPARE(fx.errors.reports[0].actionText, QStringLiteral("NotesLumoraDIR.TXT"));
         QVERIFY(fx.editor.opened.isEmpty());
 

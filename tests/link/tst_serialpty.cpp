@@ -26,7 +26,7 @@ struct PtyFixture
     FakeDialogs dialogs;
     FakeClock clock;
     FakeEditor editor;
-    FakeErrors errors{state};
+    RecordingErrors errors{state};
     QtSerialBackendFactory serial;
     FakeDrives drives;
     Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
