@@ -18,8 +18,11 @@ QString settingsNumber(double value)
 QByteArray settingsFileBytes(const AppState& state, const QString& historyBoxText)
 {
     const QString crlf = QStringLiteral("\r\n");
+    // The file holds Latin-1. A folder it cannot spell would come back as another name that
+    // the next start-up fails to open, so the History box line is left empty instead.
+    const QString historyLine = fitsLatin1(historyBoxText) ? historyBoxText : QString();
     const QString text = state.DefaultPath + crlf + settingsNumber(state.GridColumns) + crlf +
-                         settingsNumber(state.DisplayCount) + crlf + historyBoxText + crlf +
+                         settingsNumber(state.DisplayCount) + crlf + historyLine + crlf +
                          settingsNumber(state.ComPort) + crlf;
     return text.toLatin1();
 }

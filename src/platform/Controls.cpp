@@ -61,6 +61,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QColor& colour)
 {
     auto* l = new QLabel(caption, parent);
+    // Captions are the system's texts, file names and paths: never markup to be rendered.
+    l->setTextFormat(Qt::PlainText);
     l->setObjectName(name);
     l->setAccessibleName(caption);
     setColour(l, colour);

@@ -69,7 +69,9 @@ QString driveShortName(const QString& drive)
 #ifdef Q_OS_WIN
     return drive.left(2);
 #else
-    return native(drive);
+    // A hard drive that is a folder (line 1 of the settings held the start-up folder) shows
+    // the volume it lies on, as "C:" stands for the drive of C:\PROGRAMS\LED.
+    return driveOf(drive);
 #endif
 }
 

@@ -16,7 +16,8 @@ bool isDriveRoot(const QString& path);
 // The drive root that holds the path (the mount point on POSIX).
 QString driveOf(const QString& path);
 
-// The short name shown after "Hard Drive = ": "C:" on Windows, the root path elsewhere.
+// The short name shown after "Hard Drive = ": "C:" on Windows, the root path elsewhere; for
+// a folder, that of the drive it lies on.
 QString driveShortName(const QString& drive);
 
 // Folder and name with exactly one separator between them, also when the folder is a root.

@@ -86,6 +86,13 @@ private slots:
         f.app->services().errors.report({52, QStringLiteral("Bad name")});
         QCOMPARE(text("Label3"), QStringLiteral("Error number 52"));
         QCOMPARE(text("Label1"), QStringLiteral("Drive not ready or your disk is corrupted"));
+
+        // A file name that looks like markup is shown as it is, not rendered.
+        f.app->state().ActionText = QStringLiteral("/x/LEDGraph<b>A</b>.txt");
+        f.app->services().errors.report({53, QStringLiteral("gone")});
+        auto* label7 = screen.findChild<QLabel*>(QStringLiteral("Label7"));
+        QCOMPARE(label7->text(), QStringLiteral("/x/LEDGraph<b>A</b>.txt"));
+        QCOMPARE(label7->textFormat(), Qt::PlainText);
     }
 
     void label7DoubleClickShowsTheFullPath()

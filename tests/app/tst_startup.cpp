@@ -284,6 +284,25 @@ private slots:
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),
                  QByteArray("/\r\n 16 \r\n 128 \r\n\r\n 2 \r\n"));
     }
+
+    // The settings file holds Latin-1: a History box folder it cannot spell would be written
+    // as another name, which the next start-up could not open.
+    void aHistoryBoxFolderLatin1CannotSpellIsLeftOut()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        const QString folder = f.path(QStringLiteral("\u0416"));
+        QVERIFY(QDir().mkpath(folder));
+        f.app->dir().setHistoryText(folder);
+        QTest::mouseClick(f.app->main().findChild<QRadioButton*>(QStringLiteral("Com_1")),
+                          Qt::LeftButton);
+        QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),
+                 QByteArray("/\r\n 16 \r\n 128 \r\n\r\n 2 \r\n"));
+        f.app.reset();
+        QVERIFY(f.start());
+        QVERIFY(!f.app->errorScreen().isVisible());
+        QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
+    }
 };
 
 QTEST_MAIN(TestStartup)

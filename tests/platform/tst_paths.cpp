@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <QDir>
 #include <QTest>
 
 class TestPaths : public QObject
@@ -36,6 +37,11 @@ private slots:
         QVERIFY(!Paths::isDriveRoot(QString()));
         QCOMPARE(Paths::systemDriveRoot(), QStringLiteral("/"));
         QVERIFY(!Paths::driveOf(QStringLiteral("/no/such/folder")).isEmpty());
+        // "Hard Drive = " names a drive, also when the hard drive is a folder.
+        QCOMPARE(Paths::driveShortName(QStringLiteral("/")), QStringLiteral("/"));
+        const QString folder = QDir::tempPath() + QStringLiteral("/lumora-no-such-folder");
+        QCOMPARE(Paths::driveShortName(folder), Paths::driveOf(folder));
+        QVERIFY(Paths::driveShortName(folder) != Paths::native(folder));
     }
 
     void typedNames_data()
