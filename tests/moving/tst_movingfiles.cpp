@@ -245,6 +245,10 @@ private slots:
         QTest::newRow("header rate read as a plain number") << QByteArray("001,007\r\nA\r\n") << "A"
                                                             << ""
                                                             << "7" << 0 << 128;
+        QTest::newRow("a pre-text past the text box's usual limit is kept whole")
+            << QByteArray("001,030\r\n" + QByteArray(40000, 'x') + "\r\n") << QString(40000, u'x')
+            << ""
+            << "30" << 0 << 128;
         QTest::newRow("one column line keeps Save End at 0")
             << QByteArray("006,030\r\n\r\n255\t; 11111111; 0\r\n\r\n") << ""
             << ""
