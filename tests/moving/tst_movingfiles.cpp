@@ -405,6 +405,19 @@ private slots:
         QCOMPARE(text4->text(), QStringLiteral("LEDGraphOld.txt"));
     }
 
+    void fileNameIsShownAsItIs()
+    {
+        // A name that looks like markup is still shown character for character.
+        f->writeFile("LEDGraphTag.txt", "001,030\r\nA\r\n");
+        f->select("LEDGraphTag.txt");
+        const QString name = QStringLiteral("LEDGraph<i>Tag</i>.txt");
+        f->state.SelectedName[ScreenMain] = name;
+        click("LoadIt");
+        auto* label = f->child<QLabel>("SelectedFile");
+        QCOMPARE(label->text(), name);
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(name));
+    }
+
     void renameRefusesAPath_data()
     {
         QTest::addColumn<QString>("name");
