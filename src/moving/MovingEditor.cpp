@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services), m_grid(new LedGrid(this)),
       m_saveBlock(new SaveBlock(this))
@@ -23,6 +25,10 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
 
     m_text1 = Controls::textBox(this, QStringLiteral("Text1"));
     m_text2 = Controls::textBox(this, QStringLiteral("Text2"));
+    // The text lines take any length: a line box would otherwise cut a loaded or pasted
+    // line at 32767 characters, and the next save would lose the rest.
+    for (QLineEdit* box : {m_text1, m_text2})
+        box->setMaxLength(std::numeric_limits<int>::max());
     m_text3 = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("30"));
     m_text3->setToolTip(QStringLiteral("Sets Scroll Rate   (5 to 120  Fastest to Slowest) "));
     m_text3->setFixedWidth(48);

@@ -44,6 +44,8 @@ MovingFiles::MovingFiles(AppState& state, Services& services, MovingEditor& edit
     QFont bold = m_selectedFile->font();
     bold.setBold(true);
     m_selectedFile->setFont(bold);
+    // File names come from the disk and the user: never read them as markup.
+    m_selectedFile->setTextFormat(Qt::PlainText);
     m_label22 =
         Controls::label(this, QStringLiteral("Label22"), QStringLiteral("New Name"), Rgb::Cyan);
     m_text4 = Controls::textBox(this, QStringLiteral("Text4"));

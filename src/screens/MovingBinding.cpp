@@ -18,8 +18,6 @@ void Lumora::bindMoving()
         m_state, *m_services, *m_movingEditor, [this] { return m_dir->fileListFolder(); }, m_main);
     m_main->editorArea()->addWidget(m_movingEditor);
     m_main->editorArea()->addWidget(m_movingFiles);
-    // The directory screen reloads this editor when a file is chosen for it.
-    m_dir->setClient(ScreenMain, m_movingFiles);
     // The directory screen reloads this editor when a file is chosen for the main screen.
     m_dir->setClient(ScreenMain, m_movingFiles);
 

@@ -245,6 +245,10 @@ private slots:
         QTest::newRow("header rate read as a plain number") << QByteArray("001,007\r\nA\r\n") << "A"
                                                             << ""
                                                             << "7" << 0 << 128;
+        QTest::newRow("a pre-text past the text box's usual limit is kept whole")
+            << QByteArray("001,030\r\n" + QByteArray(40000, 'x') + "\r\n") << QString(40000, u'x')
+            << ""
+            << "30" << 0 << 128;
         QTest::newRow("one column line keeps Save End at 0")
             << QByteArray("006,030\r\n\r\n255\t; 11111111; 0\r\n\r\n") << ""
             << ""
@@ -399,6 +403,19 @@ private slots:
         // SelectedName is kept, so the next first click proposes the directory screen's name.
         click("RenameIt");
         QCOMPARE(text4->text(), QStringLiteral("LEDGraphOld.txt"));
+    }
+
+    void fileNameIsShownAsItIs()
+    {
+        // A name that looks like markup is still shown character for character.
+        f->writeFile("LEDGraphTag.txt", "001,030\r\nA\r\n");
+        f->select("LEDGraphTag.txt");
+        const QString name = QStringLiteral("LEDGraph<i>Tag</i>.txt");
+        f->state.SelectedName[ScreenMain] = name;
+        click("LoadIt");
+        auto* label = f->child<QLabel>("SelectedFile");
+        QCOMPARE(label->text(), name);
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(name));
     }
 
     void renameRefusesAPath_data()
