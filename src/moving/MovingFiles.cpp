@@ -115,6 +115,25 @@ bool MovingFiles::checkSavable(const QString& text, const QString& what)
     return false;
 }
 
+void MovingFiles::warnIfReadAsColumn(const QString& text, const QString& what)
+{
+    // The file tells a column line by a leading number of 128 or more, so such a text line
+    // comes back as graphics; the user must know before relying on the file.
+    const double n = leadingNumber(QStringView(text).left(3));
+    if (n < 128)
+        return;
+    m_services.dialogs.beep();
+    m_services.dialogs.message(
+        Icon::Exclamation,
+        QStringLiteral("The %1 begins with the number %2. When this file is reloaded or sent, "
+                       "a line that begins with a number of 128 or more is taken as a graphics "
+                       "column, not as text.\r\nStart the %1 with another character to keep it "
+                       "as text.")
+            .arg(what)
+            .arg(n),
+        Buttons::Ok);
+}
+
 MovingFiles::SaveResult MovingFiles::saveFile()
 {
     if (!requireFile())
@@ -143,6 +162,8 @@ MovingFiles::SaveResult MovingFiles::saveFile()
         }
         m_state.ActionText.clear();
         result = SaveResult::Saved;
+        warnIfReadAsColumn(c.preText, QStringLiteral("pre-text"));
+        warnIfReadAsColumn(c.postText, QStringLiteral("post-text"));
     } else {
         m_services.dialogs.beep();
         m_services.dialogs.message(Icon::Exclamation, QStringLiteral("Nothing to save!"),

@@ -44,6 +44,7 @@ public:
 
 private:
     bool checkSavable(const QString& text, const QString& what);
+    void warnIfReadAsColumn(const QString& text, const QString& what);
 
     AppState& m_state;
     Services& m_services;

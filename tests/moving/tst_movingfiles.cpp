@@ -372,6 +372,22 @@ private slots:
         QCOMPARE(f->state.DataChanged, 1);
     }
 
+    // The file cannot tell such a text line from a column line; it is saved as typed, and the
+    // user is told how it will read back.
+    void textThatReadsBackAsAColumnIsSavedWithAWarning()
+    {
+        f->select("LEDGraphBalloons.txt");
+        setEnd(3);
+        f->child<QLineEdit>("Text1")->setText(QStringLiteral("200 balloons"));
+        click("SaveIt");
+        QVERIFY(f->readFile("LEDGraphBalloons.txt").contains("\r\n200 balloons\r\n"));
+        QCOMPARE(f->dialogs.boxes.size(), 1);
+        QCOMPARE(f->dialogs.boxes.at(0).icon, Icon::Exclamation);
+        QVERIFY(f->dialogs.lastText().startsWith(
+            QStringLiteral("The pre-text begins with the number 200. When this file is reloaded")));
+        QCOMPARE(f->state.DataChanged, 0);
+    }
+
     void renameTwoStates()
     {
         f->select("LEDGraphOld.txt");
