@@ -2,6 +2,7 @@
 
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
+#include "support/RecordingErrors.h"
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
@@ -17,27 +18,6 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
-
-// Records each report with the ActionText it was made under, as the error screen shows it.
-class RecordingErrors : public ErrorSink
-{
-public:
-    explicit RecordingErrors(AppState& state) : m_state(state) {}
-    struct Report
-    {
-        AppError error;
-        QString actionText;
-    };
-    void report(const AppError& error) override
-    {
-        reports.append({error, m_state.ActionText});
-        m_state.ActionText.clear();
-    }
-    QList<Report> reports;
-
-private:
-    AppState& m_state;
-};
 
 // The main screen's moving-message editor and file buttons on fakes, in one window, with a
 // temporary folder as the folder of the directory screen's file list.
