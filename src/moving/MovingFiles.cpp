@@ -173,6 +173,18 @@ MovingFiles::SaveResult MovingFiles::saveFile()
     return result;
 }
 
+bool MovingFiles::readSelected(QStringList* lines)
+{
+    m_state.ActionText = m_state.SelectedPath[ScreenMain];
+    AppError error;
+    if (!readFileLines(m_state.ActionText, lines, &error)) {
+        m_services.errors.report(error);
+        return false;
+    }
+    m_state.ActionText.clear();
+    return true;
+}
+
 void MovingFiles::reloadFile()
 {
     if (m_state.SelectedPath[ScreenMain] == NoFileSelectedYet) {
@@ -182,16 +194,10 @@ void MovingFiles::reloadFile()
         return;
     }
     Controls::setCaption(m_selectedFile, m_state.SelectedName[ScreenMain]);
-    const QString path = m_state.SelectedPath[ScreenMain];
-    m_state.ActionText = path;
+    // Read before anything is emptied, so a failed reload keeps the document.
     QStringList lines;
-    AppError error;
-    if (!readFileLines(path, &lines, &error)) {
-        // Read before anything is emptied, so a failed reload keeps the document.
-        m_services.errors.report(error);
+    if (!readSelected(&lines))
         return;
-    }
-    m_state.ActionText.clear();
     m_editor.setPreText(QString());
     m_editor.setPostText(QString());
     if (lines.isEmpty())

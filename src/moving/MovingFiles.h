@@ -42,6 +42,10 @@ public:
     // True while a file is selected for the main screen; otherwise shows the no-file message.
     bool requireFile();
 
+    // Reads the selected file's lines; a failure is reported on the error screen with the
+    // file's path, and false returned.
+    bool readSelected(QStringList* lines);
+
 private:
     bool checkSavable(const QString& text, const QString& what);
     void warnIfReadAsColumn(const QString& text, const QString& what);

@@ -57,14 +57,9 @@ void MovingSend::SendMessageClick()
     // The whole file is read and checked before the port opens, so a file that cannot be
     // sent sends nothing at all.
     const QString path = m_state.SelectedPath[ScreenMain];
-    m_state.ActionText = path;
     QStringList lines;
-    AppError error;
-    if (!readFileLines(path, &lines, &error)) {
-        m_services.errors.report(error);
+    if (!m_files.readSelected(&lines))
         return;
-    }
-    m_state.ActionText.clear();
     const MovingSendPlan plan = planMovingSend(lines);
     if (plan.outcome == MovingSendPlan::Outcome::Unsendable) {
         m_services.dialogs.beep();
