@@ -1,6 +1,8 @@
 #include "moving/MovingFile.h"
 #include "moving/MovingSendPlan.h"
 
+#include "platform/TextIO.h"
+
 #include <QTest>
 
 using Codes = QList<std::uint8_t>;
@@ -170,6 +172,23 @@ private slots:
         QCOMPARE(plan.bytes, bytes);
         QCOMPARE(int(plan.columns.size()), columns);
         QCOMPARE(plan.problem.isEmpty(), outcome != int(MovingSendPlan::Outcome::Unsendable));
+    }
+
+    // The sample that the run command puts in the demo folder must load and send as it says.
+    void demoMessageIsSendable()
+    {
+        QStringList lines;
+        AppError error;
+        QVERIFY(readFileLines(QStringLiteral(LUMORA_SOURCE_DIR "/docs/demo/LEDGraphHello.txt"),
+                              &lines, &error));
+        const MovingSendPlan plan = planMovingSend(lines);
+        QCOMPARE(plan.outcome, MovingSendPlan::Outcome::Ready);
+        // Length, rate, then "Hello ", ten graphics columns and " from Lumora".
+        QCOMPARE(plan.bytes.size(), 2 + 28);
+        QCOMPARE(int(quint8(plan.bytes.at(0))), 28 + 2);
+        QCOMPARE(int(quint8(plan.bytes.at(1))), 30);
+        QCOMPARE(plan.bytes.mid(2, 6), QByteArray("Hello "));
+        QCOMPARE(plan.bytes.right(12), QByteArray(" from Lumora"));
     }
 };
 
