@@ -6,6 +6,7 @@
 #include "files/DirectoryScreen.h"
 #include "platform/Paths.h"
 #include "screens/LumoraDir.h"
+#include "support/FindControl.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingErrors.h"
@@ -51,13 +52,7 @@ struct DirFixture
         return read(Paths::join(startup.path(), "LumoraHistory.sys"));
     }
 
-    template <typename T> T* find(const QString& name) const
-    {
-        T* w = dir.findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    template <typename T> T* find(const QString& name) const { return findControl<T>(dir, name); }
     DirectoryScreen& screen() { return dir.screen(); }
 
     QTemporaryDir startup;

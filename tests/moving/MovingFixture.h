@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FindControl.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingErrors.h"
@@ -76,11 +77,5 @@ struct MovingFixture
             return QByteArray("<missing>");
         return f.readAll();
     }
-    template <typename T> T* child(const QString& name)
-    {
-        T* c = window.findChild<T*>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
-    }
+    template <typename T> T* child(const QString& name) { return findControl<T>(window, name); }
 };

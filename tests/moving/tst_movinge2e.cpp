@@ -1,3 +1,4 @@
+#include "support/FindControl.h"
 #include "support/ChainSimFixture.h"
 
 #include "moving/GraphicsCode.h"
@@ -18,10 +19,7 @@ class TestMovingE2E : public QObject
 
     template <typename T> T* child(ChainSimFixture& f, const QString& name)
     {
-        T* c = f.app->main().findChild<T*>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
+        return findControl<T>(f.app->main(), name);
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "support/FindControl.h"
 #include "support/Fixture.h"
 
 #include "moving/LedGrid.h"
@@ -38,10 +39,7 @@ class TestMovingEditor : public QObject
 
     template <typename T> T* child(const QString& name)
     {
-        T* c = f->app->main().findChild<T*>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
+        return findControl<T>(f->app->main(), name);
     }
     MovingEditor& editor() { return *child<MovingEditor>(QStringLiteral("MovingEditor")); }
     QString caption(const QString& name) { return child<QLabel>(name)->text(); }

@@ -1,3 +1,4 @@
+#include "support/FindControl.h"
 #include "support/Fixture.h"
 
 #include "files/DirectoryClient.h"
@@ -19,10 +20,7 @@ class TestMovingProgram : public QObject
 
     template <typename T> T* child(LumoraFixture& f, const QString& name)
     {
-        T* c = f.app->main().findChild<T*>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
+        return findControl<T>(f.app->main(), name);
     }
 
 private slots:
