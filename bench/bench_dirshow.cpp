@@ -108,14 +108,3 @@ BENCHMARK(BM_matchingFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QDirListing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QDirListingUnsorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QDirNameFilter)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
