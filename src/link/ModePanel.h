@@ -45,6 +45,12 @@ public:
     // The button of a command, null when this screen has none.
     QPushButton* button(Command command) const { return m_buttons.value(command); }
     QLabel* SendConfirm() const { return m_sendConfirm; }
+    // The screen's download button: SendMessage, SendAnimate or SendText.
+    QPushButton* downloadButton() const { return m_download; }
+    // The animation screen's "Send to all" box SendAll2 and its PIC label Label9; null on
+    // the other screens.
+    QCheckBox* sendAllBox() const { return m_sendAll; }
+    QLabel* picLabel() const { return m_picLabel; }
     QLabel* progress() const { return m_progress; }
     // The animation screen's rate box and Sync check box; null on the other screens.
     QLineEdit* rateBox() const { return m_rateBox; }
@@ -61,6 +67,9 @@ private:
     QMap<Command, QPushButton*> m_buttons;
     QList<QWidget*> m_groupControls;
     QLabel* m_sendConfirm = nullptr;
+    QPushButton* m_download = nullptr;
+    QCheckBox* m_sendAll = nullptr;
+    QLabel* m_picLabel = nullptr;
     QLabel* m_progress = nullptr;
     QLineEdit* m_rateBox = nullptr;
     QCheckBox* m_sync = nullptr;

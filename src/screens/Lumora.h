@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 class DisplayLink;
@@ -15,9 +16,8 @@ class LumoraShowError;
 class LumoraStatic;
 class QButtonGroup;
 class StartupScreens;
+class EditorPart;
 class EditorWindow;
-class MovingEditor;
-class MovingFiles;
 class DirectoryClient;
 
 // The running program: AppState, the five windows and the binding between them. Built
@@ -52,6 +52,8 @@ public:
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
     DisplayLink& link() { return *m_link; }
+    // The built editors, by screen number.
+    EditorPart& part(int screen) const;
     // The main screen's editor as the directory screen serves it (Reload File, Label7).
     DirectoryClient& movingDirectoryClient();
 
@@ -66,13 +68,14 @@ private:
     // Each subsystem builds its parts, places them in the windows and binds their events.
     void bindShell();
     void bindLink();
-    void bindMoving();
+    void bindEditors();
     void bindFiles();
 
     // Shell handlers.
     void comClicked(int index);
     void openScreen(EditorWindow* window);
     void editorClosing(EditorWindow* window, bool* accept);
+    EditorPart& partOf(EditorWindow* window) const;
 
     AppState m_state;
     LumoraShowError* m_error;
@@ -83,7 +86,6 @@ private:
     LumoraDir* m_dir;
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
-    MovingEditor* m_movingEditor = nullptr;
     DisplayLink* m_link = nullptr; // a child of this object
-    MovingFiles* m_movingFiles = nullptr;
+    std::array<std::unique_ptr<EditorPart>, 4> m_parts;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/EditorPart.h"
+
+#include <memory>
+
+class DirectoryHost;
+class EditorWindow;
+class ModePanel;
+class OrvexSerial;
+struct AppState;
+struct Services;
+
+// What an editor is built from: the program's state and services, its window, the display
+// link's panel and serial component on that window, and the directory screen it uses.
+struct EditorContext
+{
+    int screen; // ScreenMain, ScreenAnim or ScreenStatic
+    AppState& state;
+    Services& services;
+    EditorWindow& window;
+    ModePanel& panel;
+    OrvexSerial& serial;
+    DirectoryHost& directory;
+};
+
+// Builds one editor in its window and hands out its part. The program and the tests build
+// every editor through such a function.
+using EditorBuilder = std::unique_ptr<EditorPart> (*)(EditorContext& context);
