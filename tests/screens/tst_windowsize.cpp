@@ -92,7 +92,7 @@ private slots:
             f.writeFile("LumoraPorts.sys", "COM1=" + device + "\r\n");
         QVERIFY(f.start());
         LumoraMain& main = f.app->main();
-        QByteArray file("014,030\r\nHello\r\n");
+        QByteArray file("013,030\r\nHello\r\n"); // 5 + 5 + 3 bytes
         for (int i = 0; i < 5; ++i)
             file += "193\t; 11000001; " + QByteArray::number(i) + "\r\n";
         file += "End\r\n";
@@ -105,6 +105,7 @@ private slots:
         auto* strip = findControl<QWidget>(main, "ProgressStrip");
         const QRect stripBefore = strip->geometry();
         ResizeCounter resizes(&main);
+        f.serial.clear();
         int looks = 0;
         int progressShown = 0;
         int resizedAt = -1;
@@ -119,7 +120,7 @@ private slots:
         QTest::mouseClick(findControl<QPushButton>(main, "SendMessage"), Qt::LeftButton);
         f.serial.duringExchange = nullptr;
         settle();
-        QCOMPARE(f.serial.receives(), 3 + 14);
+        QCOMPARE(f.serial.receives(), 3 + 13);
         QCOMPARE(resizedAt, -1);
         QCOMPARE(progressShown, looks); // the line showed at every byte...
         QVERIFY(progress->isHidden());  // ...and is gone after the send
