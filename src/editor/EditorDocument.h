@@ -9,7 +9,8 @@ enum class SaveResult {
     NothingToSave, // nothing to write (the moving message's empty save block)
     Saved,
     NotWritten, // this editor's Save File writes nothing by design (the static screen)
-    Refused,    // the document holds something the file cannot keep; not written
+    Refused,    // the document holds something the file cannot keep (a character, a total
+                // longer than the header counts); not written
     Failed,     // the write failed and was reported; the old file is untouched
 };
 

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ProgressStrip;
 
 // A framed box of the panel: a rounded rectangle, border #0000C0, width 2.
 class RoundedFrame : public QFrame
@@ -52,6 +53,8 @@ public:
     QCheckBox* sendAllBox() const { return m_sendAll; }
     QLabel* picLabel() const { return m_picLabel; }
     QLabel* progress() const { return m_progress; }
+    // The progress line's fixed place; a running exchange's controls go on its right.
+    ProgressStrip* progressStrip() const { return m_progressStrip; }
     // The animation screen's rate box and Sync check box; null on the other screens.
     QLineEdit* rateBox() const { return m_rateBox; }
     QCheckBox* syncBox() const { return m_sync; }
@@ -71,6 +74,7 @@ private:
     QCheckBox* m_sendAll = nullptr;
     QLabel* m_picLabel = nullptr;
     QLabel* m_progress = nullptr;
+    ProgressStrip* m_progressStrip = nullptr;
     QLineEdit* m_rateBox = nullptr;
     QCheckBox* m_sync = nullptr;
 };

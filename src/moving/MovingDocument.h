@@ -21,6 +21,7 @@ public:
 
 private:
     bool checkSavable(const QString& text, const QString& what);
+    bool checkTotalFits(int total);
     void warnIfReadAsColumn(const QString& text, const QString& what);
 
     AppState& m_state;
