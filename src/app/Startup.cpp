@@ -136,10 +136,29 @@ Startup::Outcome Startup::run()
     m_state.ActionText = QStringLiteral("Problem with setting LumoraDir.Dir1.Path");
     const QString historyFolder = m_screens.historyText();
     if (!historyFolder.isEmpty() && !m_screens.setDirFolder(historyFolder, &error))
-        return fail(error);
+        return forgetHistoryBoxFolder(historyFolder, error);
 
     m_state.ActionText = QStringLiteral("Problem after end of setting-up");
     return Outcome::Completed;
+}
+
+Startup::Outcome Startup::forgetHistoryBoxFolder(const QString& folder, const AppError& error)
+{
+    // The folder comes from line 4 of the settings file, which every start rewrites: left
+    // there, a folder that is gone would fail this start and every later one. It is emptied
+    // before the one report, which names the folder and the file.
+    const QString settings = Paths::join(m_services.startupFolder, SettingsFileName);
+    m_screens.setHistoryText(QString());
+    AppError writeError;
+    const bool emptied = SaveDefaults(m_state, m_services.startupFolder, QString(), &writeError);
+    m_state.ActionText =
+        QStringLiteral("Problem with setting LumoraDir.Dir1.Path: the History box folder %1, "
+                       "line 4 of %2, cannot be opened. ")
+            .arg(folder, settings) +
+        (emptied ? QStringLiteral("Line 4 has been emptied, so the next start will not try it.")
+                 : QStringLiteral("Line 4 could not be emptied either (%1).")
+                       .arg(writeError.description));
+    return fail(error);
 }
 
 Startup::Outcome Startup::fail(const AppError& error)

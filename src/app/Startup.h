@@ -57,6 +57,7 @@ private:
     bool writeNewHistory(AppError* error);
     void saveDefaults();
     Outcome fail(const AppError& error);
+    Outcome forgetHistoryBoxFolder(const QString& folder, const AppError& error);
 
     AppState& m_state;
     Services& m_services;

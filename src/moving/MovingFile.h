@@ -27,6 +27,12 @@ struct Content
 // The rate written for a rate box: its leading number, whole, or 25 when that is 0.
 int rateForHeader(QStringView rateBox);
 QString headerLine(int total, int rate);
+// The header keeps the total in three digits: a total above this would be cut.
+constexpr int MaxHeaderTotal = 999;
+inline bool headerHoldsTotal(int total)
+{
+    return total >= 0 && total <= MaxHeaderTotal;
+}
 
 // The file's bytes. The texts must fit Latin-1 (see firstUnsavable).
 QByteArray write(const Content& content);

@@ -115,6 +115,26 @@ bool MovingFiles::checkSavable(const QString& text, const QString& what)
     return false;
 }
 
+bool MovingFiles::checkTotalFits(int total)
+{
+    // The header keeps the total in three digits; a longer total would be cut and the file
+    // would read back, and be sent, as a shorter message than it holds.
+    if (MovingFile::headerHoldsTotal(total))
+        return true;
+    m_services.dialogs.beep();
+    m_services.dialogs.message(
+        Icon::Exclamation,
+        QStringLiteral("This message holds %1 bytes, more than the file's header line can "
+                       "count (at most %2), so the file would read back as a message of %3 "
+                       "bytes.\r\nThe chain takes at most 126 bytes: shorten the pre-text or "
+                       "the post-text, then save again. The file was not changed.")
+            .arg(total)
+            .arg(MovingFile::MaxHeaderTotal)
+            .arg(leadingNumber(threeDigitForm(total))),
+        Buttons::Ok);
+    return false;
+}
+
 void MovingFiles::warnIfReadAsColumn(const QString& text, const QString& what)
 {
     // The file tells a column line by a leading number of 128 or more, so such a text line
@@ -143,7 +163,8 @@ MovingFiles::SaveResult MovingFiles::saveFile()
     const SaveBlock& block = m_editor.saveBlock();
     if (block.saveEnd() > block.saveStart()) {
         if (!checkSavable(m_editor.preText(), QStringLiteral("pre-text")) ||
-            !checkSavable(m_editor.postText(), QStringLiteral("post-text")))
+            !checkSavable(m_editor.postText(), QStringLiteral("post-text")) ||
+            !checkTotalFits(r.total))
             return SaveResult::Refused;
         MovingFile::Content c;
         c.total = r.total;

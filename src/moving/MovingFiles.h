@@ -29,7 +29,8 @@ public:
         NoFile,        // no file selected: the no-file message
         NothingToSave, // Save End not above Save Start: "Nothing to save!"
         Saved,
-        Refused, // a text line holds a character the file cannot hold; not written
+        Refused, // a text line holds a character the file cannot hold, or the total is
+                 // longer than the header can count; not written
         Failed,  // the write failed and was reported; the old file is untouched
     };
     SaveResult saveFile();
@@ -48,6 +49,7 @@ public:
 
 private:
     bool checkSavable(const QString& text, const QString& what);
+    bool checkTotalFits(int total);
     void warnIfReadAsColumn(const QString& text, const QString& what);
 
     AppState& m_state;

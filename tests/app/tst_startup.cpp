@@ -100,8 +100,10 @@ private slots:
         LumoraFixture f;
         f.writeFile(QStringLiteral("LumoraClear.sys"),
                     "Lumora first loaded 01-01-2006 00:00:00\r\n");
-        f.writeFile(QStringLiteral("LumoraHistory.sys"), "/x\r\n");
-        const QByteArray settings = "/\r\n 8 \r\n 40 \r\n/x\r\n 2 \r\n";
+        const QString x = f.path(QStringLiteral("x"));
+        QVERIFY(QDir().mkpath(x));
+        f.writeFile(QStringLiteral("LumoraHistory.sys"), x.toLatin1() + "\r\n");
+        const QByteArray settings = "/\r\n 8 \r\n 40 \r\n" + x.toLatin1() + "\r\n 2 \r\n";
         f.writeFile(QStringLiteral("LumoraSettings.sys"), settings);
         QVERIFY(f.start());
         QVERIFY(f.startup.boxes.isEmpty());
@@ -110,7 +112,8 @@ private slots:
         QCOMPARE(f.app->state().DisplayCount, 40.0);
         QCOMPARE(f.app->state().ComPort, 2);
         QVERIFY(f.app->main().findChild<QRadioButton*>(QStringLiteral("Com_1"))->isChecked());
-        QCOMPARE(f.app->dir().historyText(), QStringLiteral("/x"));
+        QCOMPARE(f.app->dir().historyText(), x);
+        QVERIFY(!f.app->errorScreen().isVisible());
     }
 
     // Line 1 holds a drive root or the start-up folder, and a bad port gives way to port 1.
@@ -169,21 +172,42 @@ private slots:
         QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
     }
 
-    void goneHistoryBoxFolderIsReported()
+    // A History box folder that is gone is reported once, naming it and the settings file;
+    // the settings file forgets it, so the next start is clean.
+    void goneHistoryBoxFolderIsReportedOnce()
     {
         LumoraFixture f;
         f.writeFile(QStringLiteral("LumoraClear.sys"), "x\r\n");
         f.writeFile(QStringLiteral("LumoraHistory.sys"), "");
+        const QString gone = f.path(QStringLiteral("gone"));
         f.writeFile(QStringLiteral("LumoraSettings.sys"),
-                    "/\r\n 16 \r\n 128 \r\n" + f.path(QStringLiteral("gone")).toLatin1() +
-                        "\r\n 1 \r\n");
+                    "/\r\n 8 \r\n 40 \r\n" + gone.toLatin1() + "\r\n 2 \r\n");
         QVERIFY(f.start());
         QVERIFY(f.app->errorScreen().isVisible());
         auto text = [&](const char* name) {
             return f.app->errorScreen().findChild<QLabel*>(QLatin1String(name))->text();
         };
-        QCOMPARE(text("Label7"), QStringLiteral("Problem with setting LumoraDir.Dir1.Path"));
+        QCOMPARE(text("Label3"), QStringLiteral("Error number 76"));
+        QCOMPARE(text("Label7"),
+                 QStringLiteral("Problem with setting LumoraDir.Dir1.Path: the History box folder "
+                                "%1, line 4 of %2, cannot be opened. Line 4 has been emptied, so "
+                                "the next start will not try it.")
+                     .arg(gone, f.path(QStringLiteral("LumoraSettings.sys"))));
         QCOMPARE(text("Label1"), QStringLiteral("Drive not ready or your disk is corrupted"));
+        QCOMPARE(f.app->dir().historyText(), QString());
+        // The other settings are kept.
+        QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),
+                 QByteArray("/\r\n 8 \r\n 40 \r\n\r\n 2 \r\n"));
+
+        f.app.reset();
+        f.dialogs.clear();
+        f.startup.clear();
+        QVERIFY(f.start());
+        QVERIFY(!f.app->errorScreen().isVisible());
+        QVERIFY(f.startup.boxes.isEmpty());
+        QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
+        QCOMPARE(f.app->state().ComPort, 2);
+        QCOMPARE(f.app->state().GridColumns, 8);
     }
 
     void historyRepeatsAndEmptyLines()

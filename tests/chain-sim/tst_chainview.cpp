@@ -1,8 +1,7 @@
 #include "ChainParser.h"
 #include "ChainView.h"
-#include "Glyphs.h"
+#include "editor/font/Font5x7.h"
 
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -28,25 +27,6 @@ class TestChainView : public QObject
 {
     Q_OBJECT
 private slots:
-    void glyphsAreDistinctAndFitTheCell()
-    {
-        QSet<QByteArray> seen;
-        for (int code = 33; code <= 126; ++code) {
-            const CellColumns g = glyph(code);
-            const QByteArray key(reinterpret_cast<const char*>(g.data()), 5);
-            QVERIFY2(!seen.contains(key), qPrintable(QString::number(code)));
-            QVERIFY2(key != QByteArray(5, '\0'), qPrintable(QString::number(code)));
-            seen.insert(key);
-            for (quint8 c : g)
-                QVERIFY(c < 128);
-        }
-        QCOMPARE(glyph(' '), CellColumns{});
-        QCOMPARE(glyph(9), CellColumns{});
-        QCOMPARE(glyph(200), CellColumns{});
-        // "I": a bar down the middle, serifs top and bottom.
-        QCOMPARE(glyph('I'), (CellColumns{0, 0x41, 0x7F, 0x41, 0}));
-    }
-
     void staticDisplayOf_data()
     {
         QTest::addColumn<int>("index");

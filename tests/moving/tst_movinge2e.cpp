@@ -70,6 +70,77 @@ private slots:
         QCOMPARE(f.chain.state().value(QStringLiteral("answersSent")).toInt(), 1 + 12);
         QVERIFY(f.dialogs.lastText().startsWith(QStringLiteral("Finished sending.")));
     }
+
+    // Long messages through the real line: what is saved is what the chain is told, and a
+    // message the length byte cannot announce never reaches the chain, which then takes the
+    // next command as a command.
+    void longMessageNeverGarblesTheChain_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // written by hand when not empty
+        QTest::addColumn<int>("pre");
+        QTest::addColumn<int>("post");
+        QTest::addColumn<int>("saveEnd");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("126 bytes") << QByteArray() << 61 << 60 << 4 << true << true;
+        QTest::newRow("253 bytes") << QByteArray() << 113 << 100 << 39 << true << true;
+        QTest::newRow("254 bytes") << QByteArray() << 114 << 100 << 39 << true << false;
+        QTest::newRow("1,005 bytes") << QByteArray() << 1000 << 0 << 4 << false << false;
+        QTest::newRow("a header cut to 005 over 1,005 bytes")
+            << QByteArray("005,030\r\n" + QByteArray(1000, 'A') + "\r\n" +
+                          QByteArray("129\t; 10000001; 0\r\n").repeated(5) + "\r\n")
+            << 0 << 0 << 0 << true << false;
+    }
+    void longMessageNeverGarblesTheChain()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, pre);
+        QFETCH(int, post);
+        QFETCH(int, saveEnd);
+        QFETCH(bool, saved);
+        QFETCH(bool, sent);
+        ChainSimFixture f;
+        QVERIFY2(f.start(), qPrintable(f.chain.error()));
+        const QString name = QStringLiteral("LEDGraphLong.txt");
+        f.app->state().SelectedPath[ScreenMain] = f.path(name);
+        f.app->state().SelectedName[ScreenMain] = name;
+        f.writeFile(name, file.isEmpty() ? QByteArray("001,030\r\nA\r\n") : file);
+        if (file.isEmpty()) {
+            child<QLineEdit>(f, "Text1")->setText(QString(pre, u'P'));
+            child<QLineEdit>(f, "Text2")->setText(QString(post, u'Q'));
+            child<QSlider>(f, "Slider2")->setValue(saveEnd);
+            QTest::mouseClick(child<QPushButton>(f, "SaveIt"), Qt::LeftButton);
+            QCOMPARE(f.app->state().DataChanged, saved ? 0 : 1);
+        }
+
+        QTest::mouseClick(child<QPushButton>(f, "ProgramMode"), Qt::LeftButton);
+        QVERIFY(f.chain.waitLineClosed());
+        f.chain.takeDecoded();
+        // A document that could not be saved is offered for saving again, and refused again.
+        f.dialogs.answers = {Answer::Yes};
+        QTest::mouseClick(child<QPushButton>(f, "SendMessage"), Qt::LeftButton);
+        if (sent) {
+            const QList<QJsonObject> got = f.chain.waitDecoded(1, 20000);
+            QCOMPARE(got.size(), 1);
+            QCOMPARE(ChainSim::summary(got[0]), QStringLiteral("moving-download"));
+            const QList<int> bytes = ChainSim::bytes(got[0]);
+            QCOMPARE(bytes.size(), 1 + 2 + pre + post + 5 * (saveEnd / 5 + 1));
+            QCOMPARE(bytes.at(1), int(bytes.size()) - 1);
+            QVERIFY(f.chain.waitLineClosed());
+            QVERIFY(f.dialogs.lastText().startsWith(QStringLiteral("Finished sending.")));
+        } else {
+            QVERIFY(f.dialogs.lastText().endsWith(saved ? QStringLiteral("Nothing was sent.")
+                                                        : QStringLiteral("The file was not "
+                                                                         "changed.")));
+        }
+        // The next command reaches the chain as a command.
+        QTest::mouseClick(child<QPushButton>(f, "RunMode"), Qt::LeftButton);
+        const QList<QJsonObject> next = f.chain.waitDecoded(1);
+        QCOMPARE(next.size(), 1);
+        QCOMPARE(ChainSim::summary(next[0]), QStringLiteral("mode"));
+        QCOMPARE(ChainSim::bytes(next[0]), QList<int>{20});
+        QCOMPARE(f.chain.state().value(QStringLiteral("faults")).toInt(), 0);
+    }
 };
 
 QTEST_MAIN(TestMovingE2E)

@@ -1,3 +1,4 @@
+#include "link/LengthByte.h"
 #include "moving/MovingFile.h"
 #include "moving/MovingSendPlan.h"
 
@@ -128,11 +129,21 @@ private slots:
         const int noHeader = int(MovingSendPlan::Outcome::NoHeader);
         const int refused = int(MovingSendPlan::Outcome::Unsendable);
         QTest::newRow("total 12 rate 30")
-            << QStringList{"012,030", "AB", "193\t; 11000001; 0", "CD"} << ready
+            << QStringList{"012,030", "ABCDE", "193\t; 11000001; 0", "FGHIJK"} << ready
             << QByteArray("\x0E\x1E"
-                          "AB\xC1"
-                          "CD")
+                          "ABCDE\xC1"
+                          "FGHIJK")
             << 1;
+        QTest::newRow("total 12 over 5 bytes")
+            << QStringList{"012,030", "AB", "193\t; 11000001; 0", "CD"} << refused << QByteArray()
+            << 0;
+        QTest::newRow("total 3 over 5 bytes")
+            << QStringList{"003,030", "AB", "193\t; 11000001; 0", "CD"} << refused << QByteArray()
+            << 0;
+        QTest::newRow("cut header: total 5 over 1,005 bytes")
+            << QStringList{"005,030", QString(1000, u'A'), "193\t; 11000001; 0", "",
+                           QString(4, u'B')}
+            << refused << QByteArray() << 0;
         QTest::newRow("pound sign as 126")
             << QStringList{"002,030", QStringLiteral("A\u00A3"), ""} << ready
             << QByteArray("\x04\x1E"
@@ -141,15 +152,20 @@ private slots:
         QTest::newRow("text beginning 200 sends one byte")
             << QStringList{"001,030", "200 balloons"} << ready << QByteArray("\x03\x1E\xC8") << 1;
         QTest::newRow("empty text lines send nothing")
-            << QStringList{"002,030", "", ""} << ready << QByteArray("\x04\x1E") << 0;
+            << QStringList{"002,030", "", "AB", ""} << ready
+            << QByteArray("\x04\x1E"
+                          "AB")
+            << 0;
         QTest::newRow("header total 0 counts as none")
             << QStringList{"0,030", "A"} << noHeader << QByteArray() << 0;
         QTest::newRow("no header") << QStringList{"Hello"} << noHeader << QByteArray() << 0;
         QTest::newRow("empty file") << QStringList{} << noHeader << QByteArray() << 0;
-        QTest::newRow("total 253 fits")
-            << QStringList{"253,030"} << ready << QByteArray("\xFF\x1E") << 0;
+        QTest::newRow("total 253 fits") << QStringList{"253,030", QString(253, u'A')} << ready
+                                        << QByteArray("\xFF\x1E") + QByteArray(253, 'A') << 0;
         QTest::newRow("total 254 does not")
-            << QStringList{"254,030"} << refused << QByteArray() << 0;
+            << QStringList{"254,030", QString(254, u'A')} << refused << QByteArray() << 0;
+        QTest::newRow("total 253 over nothing")
+            << QStringList{"253,030"} << refused << QByteArray() << 0;
         QTest::newRow("rate 255 fits") << QStringList{"001,255", "A"} << ready
                                        << QByteArray("\x03\xFF"
                                                      "A")
@@ -158,8 +174,10 @@ private slots:
             << QStringList{"001,256", "A"} << refused << QByteArray() << 0;
         QTest::newRow("line beginning 300")
             << QStringList{"005,030", "A", "300 fish"} << refused << QByteArray() << 0;
-        QTest::newRow("rate from the last three characters")
-            << QStringList{"12,005"} << ready << QByteArray("\x0E\x05") << 0;
+        QTest::newRow("rate from the last three characters") << QStringList{"2,005", "AB"} << ready
+                                                             << QByteArray("\x04\x05"
+                                                                           "AB")
+                                                             << 0;
     }
     void sendPlan()
     {
@@ -172,6 +190,8 @@ private slots:
         QCOMPARE(plan.bytes, bytes);
         QCOMPARE(int(plan.columns.size()), columns);
         QCOMPARE(plan.problem.isEmpty(), outcome != int(MovingSendPlan::Outcome::Unsendable));
+        if (plan.outcome == MovingSendPlan::Outcome::Ready)
+            QVERIFY(LengthByte::announcesItsLength(plan.bytes));
     }
 
     // The sample that the run command puts in the demo folder must load and send as it says.

@@ -1,6 +1,9 @@
 #include "MovingFixture.h"
 
+#include "link/LengthByte.h"
 #include "moving/LedGrid.h"
+#include "moving/SaveBlockMath.h"
+#include "platform/TextIO.h"
 #include "moving/SaveBlock.h"
 
 #include <QLineEdit>
@@ -53,10 +56,10 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("total 12, rate 30")
-            << QByteArray("012,030\r\nAB\r\n193\t; 11000001; 0\r\nCD\r\n")
+            << QByteArray("012,030\r\nABCDE\r\n193\t; 11000001; 0\r\nFGHIJK\r\n")
             << QByteArray("\x04\x0E\x1E"
-                          "AB\xC1"
-                          "CD");
+                          "ABCDE\xC1"
+                          "FGHIJK");
         QTest::newRow("A and a pound sign") << QByteArray("002,030\r\nA\xA3\r\n\r\n")
                                             << QByteArray("\x04\x04\x1E"
                                                           "A~");
@@ -86,7 +89,7 @@ private slots:
     void screenShowsWhatWasSent()
     {
         f->writeFile("LEDGraphSend.txt",
-                     "012,045\r\n\r\nPost\r\n" + columnLines("255\t; 11111111", 10));
+                     "014,045\r\n\r\nPost\r\n" + columnLines("255\t; 11111111", 10));
         f->moving->grid().setColumn(12, dotsOfCode(193));
         f->child<QSlider>("Slider2")->setValue(30);
         f->child<QSlider>("Slider1")->setValue(4);
@@ -120,8 +123,8 @@ private slots:
     {
         QFETCH(int, columns);
         QFETCH(int, saveEnd);
-        f->writeFile("LEDGraphSend.txt",
-                     "045,030\r\n\r\n" + columnLines("129\t; 10000001", columns) + "\r\n");
+        f->writeFile("LEDGraphSend.txt", threeDigitForm(columns + 1).toLatin1() + ",030\r\nA\r\n" +
+                                             columnLines("129\t; 10000001", columns) + "\r\n");
         send();
         // Every column line is sent; only the first 40 are painted.
         QCOMPARE(f->serial.bytes().count('\x81'), columns);
@@ -163,7 +166,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("names");
-        QTest::newRow("total 254") << QByteArray("254,030\r\nA\r\n") << "254";
+        QTest::newRow("total 254")
+            << QByteArray("254,030\r\n" + QByteArray(254, 'A') + "\r\n") << "254";
+        QTest::newRow("header says 254, file holds 1") << QByteArray("254,030\r\nA\r\n") << "254";
+        // The header a three-digit total once cut: 1,005 bytes under the total 5.
+        QTest::newRow("cut header") << QByteArray("005,030\r\n" + QByteArray(1000, 'A') + "\r\n" +
+                                                  columnLines("129\t; 10000001", 5))
+                                    << "1005";
+        QTest::newRow("header says more than the file holds")
+            << QByteArray("012,030\r\nAB\r\n") << "12";
         QTest::newRow("rate 256") << QByteArray("001,256\r\nA\r\n") << "256";
         QTest::newRow("line beginning 300") << QByteArray("004,030\r\nA\r\n300 fish\r\n") << "300";
     }
@@ -178,6 +189,71 @@ private slots:
         QVERIFY(f->dialogs.lastText().contains(names));
         QVERIFY(f->dialogs.lastText().endsWith(QStringLiteral("Nothing was sent.")));
         QCOMPARE(f->moving->rateText(), QStringLiteral("30"));
+    }
+
+    // Typed texts and a save block of some length, saved, then sent: Save File writes only a
+    // header that holds the total, and the send puts on the wire exactly what its length
+    // byte announces, or nothing.
+    void longMessage_data()
+    {
+        QTest::addColumn<int>("pre");
+        QTest::addColumn<int>("post");
+        QTest::addColumn<int>("saveEnd");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("short") << 2 << 2 << 4 << true << true;
+        QTest::newRow("126, the most the chain takes") << 61 << 60 << 4 << true << true;
+        QTest::newRow("253 with forty columns") << 113 << 100 << 39 << true << true;
+        QTest::newRow("254: saved, too long to send") << 114 << 100 << 39 << true << false;
+        QTest::newRow("999: saved, too long to send") << 500 << 494 << 4 << true << false;
+        QTest::newRow("1000: the header cannot count it") << 500 << 495 << 4 << false << false;
+        QTest::newRow("1,005: typed into the pre-text") << 1000 << 0 << 4 << false << false;
+        QTest::newRow("1,040 with forty columns") << 600 << 400 << 39 << false << false;
+    }
+    void longMessage()
+    {
+        QFETCH(int, pre);
+        QFETCH(int, post);
+        QFETCH(int, saveEnd);
+        QFETCH(bool, saved);
+        QFETCH(bool, sent);
+        const QByteArray before("001,030\r\nA\r\n");
+        f->writeFile("LEDGraphSend.txt", before);
+        f->child<QLineEdit>("Text1")->setText(QString(pre, u'P'));
+        f->child<QLineEdit>("Text2")->setText(QString(post, u'Q'));
+        f->child<QSlider>("Slider2")->setValue(saveEnd);
+        const int total =
+            SaveBlockMath::BlockWidth * SaveBlockMath::blockCount(0, saveEnd) + pre + post;
+        QCOMPARE(f->state.DataChanged, 1);
+
+        QTest::mouseClick(f->child<QPushButton>("SaveIt"), Qt::LeftButton);
+        if (saved) {
+            QCOMPARE(f->state.DataChanged, 0);
+            const QByteArray file = f->readFile("LEDGraphSend.txt");
+            QVERIFY(file.startsWith(threeDigitForm(total).toLatin1() + ",030\r\n"));
+        } else {
+            QCOMPARE(f->state.DataChanged, 1);
+            QCOMPARE(f->readFile("LEDGraphSend.txt"), before);
+            QCOMPARE(f->dialogs.boxes.size(), 1);
+            QVERIFY(f->dialogs.lastText().contains(QString::number(total)));
+            QVERIFY(f->dialogs.lastText().contains(QStringLiteral("The file was not changed.")));
+            return;
+        }
+
+        f->dialogs.clear();
+        send();
+        const QByteArray wire = f->serial.bytes();
+        if (!sent) {
+            QCOMPARE(wire, QByteArray());
+            QCOMPARE(f->dialogs.boxes.size(), 1);
+            QVERIFY(f->dialogs.lastText().contains(QString::number(total)));
+            QVERIFY(f->dialogs.lastText().endsWith(QStringLiteral("Nothing was sent.")));
+            return;
+        }
+        QCOMPARE(f->dialogs.lastText(), Finished);
+        QCOMPARE(int(wire.size()), 1 + 2 + total);
+        QCOMPARE(wire.at(0), '\x04');
+        QVERIFY(LengthByte::announcesItsLength(wire.mid(1)));
     }
 
     void noFileSelected()

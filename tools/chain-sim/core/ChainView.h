@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChainState.h"
-#include "Glyphs.h"
+#include "editor/font/Font5x7.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "Glyphs.h"
+#include "editor/font/Font5x7.h"
 
 namespace {
 
@@ -106,12 +106,12 @@ constexpr const char* Rows[95] = {
 CellColumns glyph(int code)
 {
     CellColumns cols{};
-    if (code < 32 || code > 126)
+    if (!hasGlyph(code))
         return cols;
     const char* rows = Rows[code - 32];
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 5; ++c)
             if (rows[r * 6 + c] == '#')
-                cols[size_t(c)] |= quint8(1u << r);
+                cols[static_cast<std::size_t>(c)] |= static_cast<std::uint8_t>(1u << r);
     return cols;
 }

@@ -1,1 +1,0 @@
-// The animation editor arrives here; the library exists so the screens can link it.
