@@ -5,6 +5,7 @@
 #include <memory>
 
 class DirectoryHost;
+class DisplayBoxGrid;
 class EditorWindow;
 class ModePanel;
 class OrvexSerial;
@@ -12,7 +13,8 @@ struct AppState;
 struct Services;
 
 // What an editor is built from: the program's state and services, its window, the display
-// link's panel and serial component on that window, and the directory screen it uses.
+// link's panel and serial component on that window, the directory screen it uses, and the
+// screen's display-box grid (the animation and static screens; null on the main screen).
 struct EditorContext
 {
     int screen; // ScreenMain, ScreenAnim or ScreenStatic
@@ -22,6 +24,7 @@ struct EditorContext
     ModePanel& panel;
     OrvexSerial& serial;
     DirectoryHost& directory;
+    DisplayBoxGrid* boxGrid = nullptr;
 };
 
 // Builds one editor in its window and hands out its part. The program and the tests build

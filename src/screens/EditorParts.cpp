@@ -56,6 +56,7 @@ void Lumora::bindEditors()
     const std::array<EditorBuilder, 4> builders{nullptr, buildMovingEditor, buildStandIn,
                                                 buildStandIn};
     const std::array<EditorWindow*, 4> windows{nullptr, m_main, m_anim, m_static};
+    const std::array<DisplayBoxGrid*, 4> grids{nullptr, nullptr, m_animGrid, m_staticGrid};
     for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {
         EditorContext context{screen,
                               m_state,
@@ -63,7 +64,8 @@ void Lumora::bindEditors()
                               *windows[screen],
                               m_link->panel(screen),
                               m_link->serial(screen),
-                              *m_dir};
+                              *m_dir,
+                              grids[screen]};
         m_parts[screen] = builders[screen](context);
     }
     // Send Scroll Rate reads the moving-message editor's rate box.

@@ -19,6 +19,7 @@ Lumora::Lumora(const Platform& platform)
       m_dir(new LumoraDir(m_state, *m_services))
 {
     bindLink();
+    bindGrids();
     bindEditors();
     bindFiles();
     bindShell();

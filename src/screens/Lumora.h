@@ -19,6 +19,7 @@ class StartupScreens;
 class EditorPart;
 class EditorWindow;
 class DirectoryClient;
+class DisplayBoxGrid;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -54,6 +55,9 @@ public:
     DisplayLink& link() { return *m_link; }
     // The built editors, by screen number.
     EditorPart& part(int screen) const;
+    // The display-box grids of the animation and static screens.
+    DisplayBoxGrid& animGrid() { return *m_animGrid; }
+    DisplayBoxGrid& staticGrid() { return *m_staticGrid; }
     // The main screen's editor as the directory screen serves it (Reload File, Label7).
     DirectoryClient& movingDirectoryClient();
 
@@ -68,11 +72,14 @@ private:
     // Each subsystem builds its parts, places them in the windows and binds their events.
     void bindShell();
     void bindLink();
+    void bindGrids();
     void bindEditors();
     void bindFiles();
 
     // Shell handlers.
     void comClicked(int index);
+    // Brings a window to the front; the animation and static screens first take the display
+    // count and grid columns from AppState.
     void openScreen(EditorWindow* window);
     void editorClosing(EditorWindow* window, bool* accept);
     EditorPart& partOf(EditorWindow* window) const;
@@ -88,4 +95,6 @@ private:
     std::unique_ptr<StartupScreens> m_startupScreens;
     DisplayLink* m_link = nullptr; // a child of this object
     std::array<std::unique_ptr<EditorPart>, 4> m_parts;
+    DisplayBoxGrid* m_animGrid = nullptr;   // a child of the animation screen
+    DisplayBoxGrid* m_staticGrid = nullptr; // a child of the static screen
 };
