@@ -1,6 +1,7 @@
 #include "link/ModePanel.h"
 
 #include "link/PanelModel.h"
+#include "link/ProgressStrip.h"
 #include "platform/Controls.h"
 
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 RoundedFrame::RoundedFrame(const QString& name, QWidget* parent)
     : QFrame(parent), m_colour(0x00, 0x00, 0xC0)
@@ -130,11 +133,28 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
 
     m_sendConfirm = Controls::label(this, QStringLiteral("SendConfirm"), QString(), Rgb::Cyan);
     m_sendConfirm->setVisible(!anim);
+    // Wide enough for every confirmation, so a new one never widens the panel.
+    int widest = 0;
+    for (const CommandInfo& info : allCommands())
+        widest =
+            std::max(widest, m_sendConfirm->fontMetrics().horizontalAdvance(info.confirmation));
+    m_sendConfirm->setMinimumWidth(widest + 2 * m_sendConfirm->margin());
     column->addWidget(m_sendConfirm);
-    // Shows the bytes sent while an exchange runs.
-    m_progress = Controls::label(this, QStringLiteral("LinkProgress"), QString(), Rgb::Grey);
-    m_progress->hide();
-    column->addWidget(m_progress);
+    // The bytes sent while an exchange runs, in a place of its own that never changes size.
+    m_progressStrip = new ProgressStrip(this);
+    m_progress = m_progressStrip->line();
+    column->addWidget(m_progressStrip);
+
+    // Every group control keeps its place while hidden, so the panel is as large in every
+    // panel mode and its window never changes size when Program Mode or Run Mode is given.
+    for (QWidget* w : std::as_const(m_groupControls)) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
+    QSizePolicy keep = m_sendConfirm->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_sendConfirm->setSizePolicy(keep);
 
     showState(PanelState{});
 }

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ProgressStrip;
 
 // A framed box of the panel: a rounded rectangle, border #0000C0, width 2.
 class RoundedFrame : public QFrame
@@ -46,6 +47,8 @@ public:
     QPushButton* button(Command command) const { return m_buttons.value(command); }
     QLabel* SendConfirm() const { return m_sendConfirm; }
     QLabel* progress() const { return m_progress; }
+    // The progress line's fixed place; a running exchange's controls go on its right.
+    ProgressStrip* progressStrip() const { return m_progressStrip; }
     // The animation screen's rate box and Sync check box; null on the other screens.
     QLineEdit* rateBox() const { return m_rateBox; }
     QCheckBox* syncBox() const { return m_sync; }
@@ -62,6 +65,7 @@ private:
     QList<QWidget*> m_groupControls;
     QLabel* m_sendConfirm = nullptr;
     QLabel* m_progress = nullptr;
+    ProgressStrip* m_progressStrip = nullptr;
     QLineEdit* m_rateBox = nullptr;
     QCheckBox* m_sync = nullptr;
 };

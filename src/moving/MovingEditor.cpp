@@ -50,6 +50,11 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
                                    QStringLiteral("  Bytes Max  = 126"), Rgb::Yellow);
     m_label7 = Controls::label(this, QStringLiteral("Label7"),
                                QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
+    // The reminder comes and goes with every edit and send; it keeps its room meanwhile, so
+    // the screen around it does not move.
+    QSizePolicy keep = m_label7->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_label7->setSizePolicy(keep);
     m_label7->hide();
     auto* label15 = Controls::label(
         this, QStringLiteral("Label15"),

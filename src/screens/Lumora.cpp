@@ -8,7 +8,6 @@
 #include "screens/LumoraStatic.h"
 
 #include <QGuiApplication>
-#include <QLayout>
 #include <QScreen>
 
 Lumora::Lumora(const Platform& platform)
@@ -19,6 +18,7 @@ Lumora::Lumora(const Platform& platform)
       m_dir(new LumoraDir(m_state, *m_services))
 {
     bindLink();
+    bindGrids();
     bindMoving();
     bindFiles();
     bindShell();
@@ -38,10 +38,10 @@ bool Lumora::start()
     Startup startup(m_state, *m_services, *m_startupScreens);
     if (startup.run() == Startup::Outcome::Fatal)
         return false;
-    // Fixed for the user, but the window follows its content: Program Mode and Run Mode show
-    // groups of the panel that were hidden when the window was first sized.
-    m_main->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_main->adjustSize();
+    // One size for the whole run, fixed for the user: the panel keeps the room of its hidden
+    // groups and the progress line has a place of its own, so neither a panel mode nor a send
+    // has anything to grow into.
+    m_main->setFixedSize(m_main->sizeHint());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         m_main->move(screen->availableGeometry().center() - m_main->rect().center());
     m_main->show();

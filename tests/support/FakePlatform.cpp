@@ -27,11 +27,15 @@ public:
             return false;
         }
         m_f.log.append(QStringLiteral("T %1").arg(int(static_cast<unsigned char>(byte))));
+        if (m_f.duringExchange)
+            m_f.duringExchange();
         return true;
     }
     QByteArray read(int maxBytes, int) override
     {
         m_f.log.append(QStringLiteral("R"));
+        if (m_f.duringExchange)
+            m_f.duringExchange();
         return m_f.reply.left(maxBytes);
     }
     void close() override { m_f.log.append(QStringLiteral("close")); }

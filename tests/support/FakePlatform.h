@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class FakeClock : public Clock
 {
 public:
@@ -50,6 +52,9 @@ public:
     int failWriteAt = -1; // fails the write of this byte index (from 0) of an open port
     QString openError = QStringLiteral("No such file or directory");
     QString writeError = QStringLiteral("Input/output error");
+    // Runs inside every write and receive, while the exchange is under way (to look at the
+    // windows then, as a real line's wait lets them repaint).
+    std::function<void()> duringExchange;
 
     // The bytes transmitted since the last clear.
     QByteArray bytes() const;
