@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
+#include "editor/MessageFileCheck.h"
 #include "moving/LedGrid.h"
 #include "moving/MovingEditor.h"
 #include "moving/MovingFile.h"
@@ -208,17 +209,34 @@ bool MovingFiles::readSelected(QStringList* lines)
 
 void MovingFiles::reloadFile()
 {
+    m_reloadDeclined = false;
     if (m_state.SelectedPath[ScreenMain] == NoFileSelectedYet) {
         m_editor.setPreText(QString());
         m_editor.setPostText(QString());
         requireFile();
         return;
     }
+    // A file that does not look like a message file is loaded only when the user says so;
+    // declined, the screen keeps its document and its file.
+    const QString path = m_state.SelectedPath[ScreenMain];
+    if (!MessageFileCheck::confirm(m_services.dialogs,
+                                   MessageFileCheck::sizeQuestion(path, QFileInfo(path).size()))) {
+        m_reloadDeclined = true;
+        return;
+    }
+    const QString shownBefore = m_selectedFile->text();
     Controls::setCaption(m_selectedFile, m_state.SelectedName[ScreenMain]);
     // Read before anything is emptied, so a failed reload keeps the document.
     QStringList lines;
     if (!readSelected(&lines))
         return;
+    if (!MessageFileCheck::confirm(
+            m_services.dialogs,
+            MessageFileCheck::contentQuestion(path, MessageFileCheck::firstForeign(lines)))) {
+        Controls::setCaption(m_selectedFile, shownBefore);
+        m_reloadDeclined = true;
+        return;
+    }
     m_editor.setPreText(QString());
     m_editor.setPostText(QString());
     if (lines.isEmpty())

@@ -35,6 +35,7 @@ public:
     };
     SaveResult saveFile();
     void reloadFile() override;
+    bool reloadDeclined() const override { return m_reloadDeclined; }
     void setReminderShown(bool shown) override;
     void renameFile();
     void viewFile();
@@ -61,4 +62,5 @@ private:
     QLabel* m_selectedFile;
     QLabel* m_label22;
     QLineEdit* m_text4;
+    bool m_reloadDeclined = false;
 };
