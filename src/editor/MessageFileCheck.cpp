@@ -1,16 +1,21 @@
 #include "editor/MessageFileCheck.h"
 
 #include "platform/Dialogs.h"
+#include "platform/TextIO.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace MessageFileCheck {
 
-Foreign firstForeign(const QStringList& lines)
+Foreign firstForeign(const QByteArray& bytes)
 {
+    const QList<QByteArray> lines = splitLines(bytes);
     for (qsizetype l = 0; l < lines.size(); ++l) {
-        const QString& line = lines.at(l);
+        const QByteArray& line = lines.at(l);
         for (qsizetype c = 0; c < line.size(); ++c) {
-            const char16_t code = line.at(c).unicode();
-            if (code < 0x20 && code != u'\t')
+            const auto code = static_cast<unsigned char>(line.at(c));
+            if (code < 0x20 && code != '\t')
                 return {int(l + 1), int(c + 1), int(code)};
         }
     }
@@ -50,6 +55,17 @@ bool confirm(Dialogs& dialogs, const QString& question)
         return true;
     dialogs.beep();
     return dialogs.message(Icon::Exclamation, question, Buttons::YesNo) == Answer::Yes;
+}
+
+bool confirmLoad(Dialogs& dialogs, const QString& path)
+{
+    const QString tooLarge = sizeQuestion(path, QFileInfo(path).size());
+    if (!tooLarge.isEmpty())
+        return confirm(dialogs, tooLarge); // one question is enough
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    return confirm(dialogs, contentQuestion(path, firstForeign(file.read(MostBytes + 1))));
 }
 
 } // namespace MessageFileCheck

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 class Dialogs;
 
@@ -15,15 +15,16 @@ namespace MessageFileCheck {
 // Files larger than this are far larger than any message file.
 constexpr qint64 MostBytes = 64 * 1024;
 
-// Where a line first holds a byte that no message file holds: a control code other than TAB
-// (CR and LF end the lines). Line and column from 1; line 0 when there is none.
+// Where a file first holds a byte that no message file holds: a control code other than TAB,
+// CR and LF. Line and column from 1, lines ended as the readers end them; line 0 when there
+// is none.
 struct Foreign
 {
     int line = 0;
     int column = 0;
     int code = 0;
 };
-Foreign firstForeign(const QStringList& lines);
+Foreign firstForeign(const QByteArray& bytes);
 
 // The question asked before loading a file of this size; empty when the size is usual.
 QString sizeQuestion(const QString& path, qint64 size);
@@ -33,5 +34,10 @@ QString contentQuestion(const QString& path, const Foreign& foreign);
 // Asks the question (exclamation icon, Yes and No) after a beep; true when the user answers
 // Yes. An empty question asks nothing and returns true.
 bool confirm(Dialogs& dialogs, const QString& question);
+
+// Before a Reload File: asks about a file that is too large, else about one that holds a
+// foreign byte; true when the file may be loaded (also when it cannot be read: the reload
+// then reports that itself).
+bool confirmLoad(Dialogs& dialogs, const QString& path);
 
 } // namespace MessageFileCheck

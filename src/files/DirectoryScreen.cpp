@@ -344,8 +344,8 @@ bool DirectoryScreen::chooseFile(const QString& name)
     m_state.ActionText.clear();
     file.close();
     m_state.SelectedBytes[screen] = QString::number(FileNames::shownBytes(length));
-    if (DirectoryClient* c = client(screen)) {
-        c->reloadFile();
+    // A file the editor could not load leaves the screen open, so another can be chosen.
+    if (DirectoryClient* c = client(screen); c && !c->reloadFile()) {
         if (c->reloadDeclined()) {
             // The editor goes on with its file; a later Save File must not write the
             // document over the file that was declined.
@@ -354,8 +354,8 @@ bool DirectoryScreen::chooseFile(const QString& name)
             m_state.SelectedName[screen] = before[2];
             m_state.SelectedBytes[screen] = before[3];
             m_text1->setText(before[2]);
-            return true;
         }
+        return false;
     }
     leave();
     return true;

@@ -26,11 +26,16 @@ class RecordingClient : public DirectoryClient
 {
 public:
     explicit RecordingClient(AppState& s) : state(s) {}
-    void reloadFile() override { reloaded.append(state.SelectedPath[state.ActiveScreen]); }
+    bool reloadFile() override
+    {
+        reloaded.append(state.SelectedPath[state.ActiveScreen]);
+        return loads;
+    }
     void setReminderShown(bool shown) override { reminder.append(shown); }
     AppState& state;
     QStringList reloaded;
     QList<bool> reminder;
+    bool loads = true;
 };
 
 QListWidgetItem* itemNamed(QListWidget* list, const QString& text)
@@ -325,6 +330,26 @@ private slots:
         QCOMPARE(fx.historyFile(), (f + "\r\n").toLatin1());
         QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
         QVERIFY(fx.errors.reports.isEmpty());
+    }
+
+    void aFileTheEditorCannotLoadKeepsTheScreenOpen()
+    {
+        DirFixture fx;
+        RecordingClient client(fx.state);
+        client.loads = false;
+        fx.dir.setClient(1, &client);
+        const QString f = fx.folder("A");
+        fx.touch(f, "LEDGraphBad.txt", "x\r\n");
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.screen().dirshow(nullptr));
+        fx.dir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        clickItem(fx.find<FileList>("File1"), "LEDGraphBad.txt", true);
+        QCOMPARE(client.reloaded, QStringList{Paths::join(f, "LEDGraphBad.txt")});
+        // Another file can be chosen; nothing was recorded in the history.
+        QVERIFY(fx.dir.isVisible());
+        QCOMPARE(fx.historyFile(), QByteArray("<missing>"));
     }
 
     void doubleClickOnAFileThatHasGone()

@@ -1,6 +1,7 @@
 #include "MovingFixture.h"
 
-#include "moving/LedGrid.h"
+#include "editor/EditorFiles.h"
+#include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "platform/Controls.h"
 
@@ -334,7 +335,7 @@ private slots:
             QCOMPARE(box.buttons, Buttons::YesNo);
             QCOMPARE(box.icon, Icon::Exclamation);
             QCOMPARE(f->dialogs.events.first(), QStringLiteral("beep"));
-            QCOMPARE(f->files->reloadDeclined(), answer == Answer::No);
+            QCOMPARE(f->part->files().reloadDeclined(), answer == Answer::No);
             if (answer == Answer::No) {
                 QCOMPARE(f->moving->preText(), QStringLiteral("KEEP"));
                 QCOMPARE(f->state.DataChanged, 1);
