@@ -51,7 +51,7 @@ if [ -x "$TOP/build/tools/chain-sim/chain-sim" ]; then
     # Its window goes to the right edge of the screen: beside Lumora's main screen once
     # that is moved to the left edge, which is where both fit on a screen 1280 x 800.
     "$TOP/build/tools/chain-sim/chain-sim" --link "$DEMO/chain-pty" --window \
-        --geometry 310x760-0+0 --log "$DEMO/chain-sim.log" 9>&- &
+        --geometry 300x760-0+0 --log "$DEMO/chain-sim.log" 9>&- &
     SIM=$!
     trap 'kill $SIM 2>/dev/null' EXIT INT TERM
     i=0
