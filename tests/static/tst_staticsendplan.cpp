@@ -1,5 +1,7 @@
 #include "static/StaticSendPlan.h"
 
+#include "link/LengthByte.h"
+
 #include <QTest>
 
 static QString sample(int n)
@@ -61,6 +63,8 @@ private slots:
         QVERIFY(plan.sendable);
         QCOMPARE(plan.bytes, bytes);
         QCOMPARE(plan.characters, int(bytes.size()) - 3);
+        // The chain takes exactly as many bytes as the length byte announces.
+        QVERIFY(LengthByte::announcesItsLength(plan.bytes.mid(1)));
     }
 
     void unsendable_data()
