@@ -1,16 +1,15 @@
 #include "static/StaticSendPlan.h"
 
+#include "editor/GridLayout.h"
 #include "moving/MovingSendPlan.h"
-#include "platform/TextIO.h"
 
 #include <algorithm>
 
 int staticShownBoxes(double displayCount, int columns)
 {
-    if (columns <= 0)
-        return 0;
-    const long long count = std::clamp(roundHalfEven(displayCount), 0LL, 128LL);
-    return int(count / columns) * columns;
+    // The grid's own rule, so the characters sent are the boxes it shows.
+    return LayoutGrid(QString::number(displayCount, 'g', 17), columns, DisplayBoxes::StaticTop)
+        .shown;
 }
 
 StaticSendPlan planStaticSend(QStringView staticText, double displayCount, int columns)
