@@ -1,7 +1,7 @@
 #include "static/StaticSendPlan.h"
 
+#include "editor/DisplayByte.h"
 #include "editor/GridLayout.h"
-#include "moving/MovingSendPlan.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ StaticSendPlan planStaticSend(QStringView staticText, double displayCount, int c
     const QStringView text = staticText.left(
         std::min<qsizetype>(staticText.size(), staticShownBoxes(displayCount, columns)));
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() > 0xFF) {
+        if (!hasDisplayByte(text[i])) {
             plan.sendable = false;
             plan.unsendable = text[i];
             plan.unsendableAt = int(i);
