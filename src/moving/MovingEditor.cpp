@@ -149,7 +149,8 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     m_history->addShortcuts(this);
     m_gridText = Controls::textBox(this, QStringLiteral("GridText"));
     m_gridText->setAccessibleName(QStringLiteral("Text to write into the grid"));
-    m_gridText->setPlaceholderText(QStringLiteral("Text to write into the grid"));
+    m_gridText->setPlaceholderText(QStringLiteral("Text for the grid"));
+    m_gridText->setMinimumWidth(m_gridText->fontMetrics().horizontalAdvance(QString(24, u'M')));
     auto* writeText = Controls::button(this, QStringLiteral("WriteText"),
                                        QStringLiteral("Write Text"), Rgb::Green);
     writeText->setToolTip(QStringLiteral("Writes the text into the grid in the displays' "
@@ -157,6 +158,11 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     m_writeNote = Controls::label(this, QStringLiteral("WriteTextNote"), QString(), Rgb::Cyan);
     m_writeNote->setTextFormat(Qt::PlainText);
     m_writeNote->setWordWrap(true);
+    // Shown from the first Write Text on; its room is kept so the screen stays still.
+    QSizePolicy keepRoom = m_writeNote->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_writeNote->setSizePolicy(keepRoom);
+    m_writeNote->hide();
     auto* drawing = new QHBoxLayout;
     drawing->addWidget(m_history->makeUndoButton(this));
     drawing->addWidget(m_history->makeRedoButton(this));
@@ -345,6 +351,7 @@ void MovingEditor::writeText()
     const QString text = m_gridText->text();
     if (text.isEmpty()) {
         Controls::setCaption(m_writeNote, QStringLiteral("Type the text to write first."));
+        m_writeNote->show();
         return;
     }
     const int start = m_saveBlock->insertColumn();
@@ -369,4 +376,5 @@ void MovingEditor::writeText()
                                "left blank.")
                     .arg(t.blankLetters);
     Controls::setCaption(m_writeNote, note);
+    m_writeNote->show();
 }
