@@ -18,6 +18,7 @@ Lumora::Lumora(const Platform& platform)
       m_dir(new LumoraDir(m_state, *m_services))
 {
     bindLink();
+    bindGrids();
     bindMoving();
     bindFiles();
     bindShell();

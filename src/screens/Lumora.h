@@ -19,6 +19,7 @@ class EditorWindow;
 class MovingEditor;
 class MovingFiles;
 class DirectoryClient;
+class DisplayBoxGrid;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -52,6 +53,9 @@ public:
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
     DisplayLink& link() { return *m_link; }
+    // The display-box grids of the animation and static screens.
+    DisplayBoxGrid& animGrid() { return *m_animGrid; }
+    DisplayBoxGrid& staticGrid() { return *m_staticGrid; }
     // The main screen's editor as the directory screen serves it (Reload File, Label7).
     DirectoryClient& movingDirectoryClient();
 
@@ -66,11 +70,14 @@ private:
     // Each subsystem builds its parts, places them in the windows and binds their events.
     void bindShell();
     void bindLink();
+    void bindGrids();
     void bindMoving();
     void bindFiles();
 
     // Shell handlers.
     void comClicked(int index);
+    // Brings a window to the front; the animation and static screens first take the display
+    // count and grid columns from AppState.
     void openScreen(EditorWindow* window);
     void editorClosing(EditorWindow* window, bool* accept);
 
@@ -86,4 +93,6 @@ private:
     MovingEditor* m_movingEditor = nullptr;
     DisplayLink* m_link = nullptr; // a child of this object
     MovingFiles* m_movingFiles = nullptr;
+    DisplayBoxGrid* m_animGrid = nullptr;   // a child of the animation screen
+    DisplayBoxGrid* m_staticGrid = nullptr; // a child of the static screen
 };

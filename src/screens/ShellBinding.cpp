@@ -2,6 +2,7 @@
 
 #include "app/SettingsFiles.h"
 #include "app/Startup.h"
+#include "editor/DisplayBoxGrid.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "screens/LumoraAnim.h"
@@ -12,9 +13,11 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -39,7 +42,12 @@ public:
         if (auto* b = m_com.button(index))
             b->click();
     }
-    void setDisplayCountBoxes(double) override {}
+    void setDisplayCountBoxes(double count) override
+    {
+        const QString text = DisplayBoxGrid::countText(count);
+        m_app.staticGrid().setCountText(text);
+        m_app.animGrid().setCountText(text);
+    }
     QString historyText() const override { return m_app.dir().historyText(); }
     void setHistoryText(const QString& text) override { m_app.dir().setHistoryText(text); }
     void addHistoryEntry(const QString& folder) override { m_app.dir().addHistoryEntry(folder); }
@@ -121,10 +129,25 @@ void Lumora::comClicked(int index)
 
 void Lumora::openScreen(EditorWindow* window)
 {
-    if (window == m_static && !window->isVisible())
+    if (window == m_anim)
+        m_animGrid->takeSettings();
+    else if (window == m_static)
+        m_staticGrid->takeSettings();
+    if (window->isVisible()) {
+        // Already open: brought to the front where the user left it, out of the task bar
+        // if it was minimised.
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    } else if (window == m_static) {
         window->showMaximized();
-    else
+    } else if (window == m_anim) {
+        window->adjustSize();
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            window->move(screen->availableGeometry().center() - window->rect().center());
         window->show();
+    } else {
+        window->show();
+    }
     window->raise();
     window->activateWindow();
 }

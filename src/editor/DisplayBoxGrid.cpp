@@ -1,0 +1,197 @@
+#include "editor/DisplayBoxGrid.h"
+
+#include "app/AppState.h"
+#include "app/SettingsFiles.h"
+#include "editor/DisplayBox.h"
+#include "platform/Controls.h"
+#include "platform/Twips.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+// Three digits do not fit a box in the screen's own font.
+constexpr int FirstSmallBox = 99;
+
+// The design's row captions, one per row of twelve; the layout hides them all.
+constexpr int RowCaptions = 33;
+
+} // namespace
+
+DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hooks, QWidget* parent)
+    : QWidget(parent), m_state(state), m_screen(screen), m_hooks(std::move(hooks))
+{
+    setObjectName(QStringLiteral("DisplayBoxGrid"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* counts = new QHBoxLayout;
+    auto* label3 =
+        Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Displays (max 128)"));
+    m_text2 = Controls::textBox(this, QStringLiteral("Text2"), QStringLiteral("128"));
+    m_text2->setAlignment(Qt::AlignCenter);
+    m_text2->setFixedWidth(m_text2->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    label3->setBuddy(m_text2);
+    counts->addWidget(label3);
+    counts->addWidget(m_text2);
+    counts->addSpacing(16);
+    counts->addWidget(Controls::label(this, QStringLiteral("Label10"), QStringLiteral("Columns")));
+    m_optionGroup = new QButtonGroup(this);
+    for (int i = 1; i <= 5; ++i) {
+        auto* option =
+            Controls::optionButton(this, Controls::arrayName(QStringLiteral("Option1"), i),
+                                   QString::number(DisplayBoxes::ColumnChoices[i - 1]), Rgb::Green);
+        m_options[std::size_t(i - 1)] = option;
+        m_optionGroup->addButton(option, i);
+        counts->addWidget(option);
+    }
+    Option1(2)->setChecked(true);
+    counts->addSpacing(16);
+    m_legend = new QHBoxLayout;
+    counts->addLayout(m_legend);
+    counts->addStretch(1);
+    column->addLayout(counts);
+
+    auto* label11 =
+        Controls::label(this, QStringLiteral("Label11"),
+                        QStringLiteral("PIC/display numbering on PCBs is is always right "
+                                       "to left with PIC1 immediately following the "
+                                       "master Control PCB"));
+    label11->setWordWrap(true);
+    column->addWidget(label11);
+    column->addWidget(Controls::label(this, QStringLiteral("Label12"),
+                                      QStringLiteral("Displays are physically in groups of 4")));
+    column->addWidget(buildBoxArea(), 0, Qt::AlignLeft | Qt::AlignTop);
+
+    // The screen as built: rows of the chosen option's twelve, not yet the settings.
+    applyPlan(::LayoutGrid(m_text2->text(), DisplayBoxes::DesignColumns, m_screen.top));
+    if (m_screen.firstMarked)
+        box(0)->setColour(Rgb::Black);
+
+    connect(m_text2, &QLineEdit::textChanged, this, &DisplayBoxGrid::text2Changed);
+    // Toggled, not clicked: the keyboard, the accessibility toggle and a programmatic choice
+    // choose an option as a click does, and each runs the handling once.
+    connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            optionChosen(id);
+    });
+}
+
+QWidget* DisplayBoxGrid::buildBoxArea()
+{
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("DisplayBoxes"));
+    // Room for the widest row (24 boxes) and the most rows (sixteen of 8).
+    const int widest =
+        DisplayBoxes::LeftEdge + DisplayBoxes::ColumnStep * 23 + DisplayBoxes::BoxSize.width();
+    const int deepest =
+        DisplayBoxes::RowStep * (DisplayBoxes::Count / 8 - 1) + DisplayBoxes::BoxSize.height();
+    area->setFixedSize(Twips::toPixels(QSize(widest, deepest)));
+
+    QFont small(QStringLiteral("Small Fonts"));
+    small.setPointSize(6);
+    for (int k = 0; k < DisplayBoxes::Count; ++k) {
+        auto* b = new DisplayBox(k, area);
+        if (k >= FirstSmallBox)
+            b->setFont(small);
+        if (k > 0)
+            b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        connect(b, &DisplayBox::doubleClicked, this, &DisplayBoxGrid::boxDoubleClicked);
+        m_boxes[std::size_t(k)] = b;
+    }
+    for (int i = 0; i < RowCaptions; ++i) {
+        auto* caption = Controls::label(area, Controls::arrayName(QStringLiteral("Label1"), i),
+                                        QStringLiteral("%1 - %2").arg(12 * i + 1).arg(12 * i + 12));
+        caption->hide();
+        m_rowCaptions[std::size_t(i)] = caption;
+    }
+    return area;
+}
+
+void DisplayBoxGrid::LayoutGrid()
+{
+    applyPlan(::LayoutGrid(m_text2->text(), m_state.GridColumns, m_screen.top));
+}
+
+void DisplayBoxGrid::applyPlan(const GridPlan& plan)
+{
+    for (int k = 0; k < DisplayBoxes::Count; ++k) {
+        DisplayBox* b = box(k);
+        if (k >= plan.shown) {
+            b->hide();
+            continue;
+        }
+        const QPoint at = plan.boxAt(k);
+        b->move(Twips::toPixels(QPoint(at.x(), at.y() - plan.top)));
+        if (m_screen.numbered)
+            b->setText(QString::number(k + 1));
+        b->show();
+    }
+    for (QLabel* caption : m_rowCaptions)
+        caption->hide();
+    m_plan = plan;
+}
+
+void DisplayBoxGrid::setCountText(const QString& text)
+{
+    m_text2->setText(text);
+}
+
+QString DisplayBoxGrid::countText(double displayCount)
+{
+    return settingsNumber(displayCount).trimmed();
+}
+
+void DisplayBoxGrid::takeSettings()
+{
+    setCountText(countText(m_state.DisplayCount));
+    for (int i = 1; i <= 5; ++i)
+        if (DisplayBoxes::ColumnChoices[i - 1] == m_state.GridColumns)
+            Option1(i)->setChecked(true);
+}
+
+void DisplayBoxGrid::markSelected(int k)
+{
+    for (DisplayBox* b : m_boxes)
+        b->setColour(Rgb::Cyan);
+    box(k)->setColour(Rgb::Black);
+}
+
+void DisplayBoxGrid::text2Changed(const QString& text)
+{
+    if (m_hooks.clearSendConfirm)
+        m_hooks.clearSendConfirm();
+    const GridPlan plan = ::LayoutGrid(text, m_state.GridColumns, m_screen.top);
+    if (plan.textChanged(text)) {
+        // A count above 128 becomes "128"; the change that this makes does the rest.
+        m_text2->setText(plan.text);
+        return;
+    }
+    m_state.DisplayCount = plan.displayCount;
+    applyPlan(plan);
+    if (m_hooks.saveDefaults)
+        m_hooks.saveDefaults();
+    emit countChanged(plan.displayCount);
+}
+
+void DisplayBoxGrid::optionChosen(int i)
+{
+    m_state.GridColumns = DisplayBoxes::ColumnChoices[i - 1];
+    LayoutGrid();
+    if (m_hooks.saveDefaults)
+        m_hooks.saveDefaults();
+    emit columnsChanged(m_state.GridColumns);
+}
+
+void DisplayBoxGrid::boxDoubleClicked(int k)
+{
+    if (m_hooks.clearSendConfirm)
+        m_hooks.clearSendConfirm();
+    markSelected(k);
+    m_state.SelectedDisplay = k + 1;
+    emit displayChosen(k);
+}
