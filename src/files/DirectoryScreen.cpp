@@ -342,8 +342,9 @@ bool DirectoryScreen::chooseFile(const QString& name)
     m_state.ActionText.clear();
     file.close();
     m_state.SelectedBytes[screen] = QString::number(FileNames::shownBytes(length));
-    if (DirectoryClient* c = client(screen))
-        c->reloadFile();
+    // A file the editor could not load leaves the screen open, so another can be chosen.
+    if (DirectoryClient* c = client(screen); c && !c->reloadFile())
+        return false;
     leave();
     return true;
 }

@@ -1,6 +1,6 @@
 #include "MovingFixture.h"
 
-#include "moving/LedGrid.h"
+#include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "platform/Controls.h"
 
