@@ -1,5 +1,6 @@
 #include "screens/Lumora.h"
 
+#include "anim/AnimPart.h"
 #include "editor/EditorContext.h"
 #include "files/DirectoryClient.h"
 #include "link/DisplayLink.h"
@@ -43,6 +44,11 @@ std::unique_ptr<EditorPart> buildMovingEditor(EditorContext& context)
     return buildMoving(context);
 }
 
+std::unique_ptr<EditorPart> buildAnimEditor(EditorContext& context)
+{
+    return buildAnim(context);
+}
+
 std::unique_ptr<EditorPart> buildStandIn(EditorContext& context)
 {
     return std::make_unique<StandInPart>(context);
@@ -53,7 +59,7 @@ std::unique_ptr<EditorPart> buildStandIn(EditorContext& context)
 // The three editors, each built by the one function that the tests use as well.
 void Lumora::bindEditors()
 {
-    const std::array<EditorBuilder, 4> builders{nullptr, buildMovingEditor, buildStandIn,
+    const std::array<EditorBuilder, 4> builders{nullptr, buildMovingEditor, buildAnimEditor,
                                                 buildStandIn};
     const std::array<EditorWindow*, 4> windows{nullptr, m_main, m_anim, m_static};
     const std::array<DisplayBoxGrid*, 4> grids{nullptr, nullptr, m_animGrid, m_staticGrid};
