@@ -48,12 +48,17 @@ if [ -x "$TOP/build/tools/chain-sim/chain-sim" ]; then
     # A link left by an earlier run would look ready before the simulator has made its own.
     if [ -L "$DEMO/chain-pty" ]; then rm -f "$DEMO/chain-pty"; fi
     # What the chain decodes goes to chain-sim.log, one JSON line per command.
+    # Its window goes to the right edge of the screen: beside Lumora's main screen once
+    # that is moved to the left edge, which is where both fit on a screen 1280 x 800.
     "$TOP/build/tools/chain-sim/chain-sim" --link "$DEMO/chain-pty" --window \
-        --log "$DEMO/chain-sim.log" 9>&- &
+        --geometry 300x760-0+0 --log "$DEMO/chain-sim.log" 9>&- &
     SIM=$!
     trap 'kill $SIM 2>/dev/null' EXIT INT TERM
     i=0
     while [ ! -e "$DEMO/chain-pty" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
     printf 'COM1=%s\r\nCOM2=%s\r\n' "$DEMO/chain-pty" "$DEMO/chain-pty" >LumoraPorts.sys
+    echo "The simulator's window is at the right edge of the screen. Lumora's main screen"
+    echo "opens in the middle: on a screen narrower than 1600 pixels drag it to the left edge"
+    echo "to see both side by side."
 fi
 "$TOP/build/lumora" 9>&-
