@@ -4,7 +4,7 @@
 // reply (2.08 ms). The pause between the address and the first frame byte is a deliberate
 // wait of AnimAddressPauseMs and is taken out of the elapsed figure.
 // Usage: bench_anim_send [RUNS]
-#include "SendTiming.h"
+#include "WireBench.h"
 #include "link/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
@@ -30,7 +30,7 @@ static bool writeFile(const QString& path, const QByteArray& bytes)
 
 int main(int argc, char* argv[])
 {
-    using namespace SendTiming;
+    using namespace WireBench;
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 31;
 

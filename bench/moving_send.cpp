@@ -2,7 +2,7 @@
 // once: the program's time per byte sent, beside the 9600-baud wire time of one byte and its
 // one-byte reply (2 x 10 bits at 9600 baud = 2.08 ms). The ratio is the program's overhead
 // on a real line. Usage: bench_moving_send [RUNS]
-#include "SendTiming.h"
+#include "WireBench.h"
 #include "link/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
@@ -21,10 +21,13 @@
 #include "moving/MovingSend.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -44,9 +47,10 @@ public:
 
 } // namespace
 
+using namespace WireBench;
+
 int main(int argc, char* argv[])
 {
-    using namespace SendTiming;
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
 

@@ -11,6 +11,7 @@
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
+#include "static/StaticPart.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -49,6 +50,11 @@ std::unique_ptr<EditorPart> buildAnimEditor(EditorContext& context)
     return buildAnim(context);
 }
 
+std::unique_ptr<EditorPart> buildStaticEditor(EditorContext& context)
+{
+    return buildStatic(context);
+}
+
 std::unique_ptr<EditorPart> buildStandIn(EditorContext& context)
 {
     return std::make_unique<StandInPart>(context);
@@ -60,7 +66,7 @@ std::unique_ptr<EditorPart> buildStandIn(EditorContext& context)
 void Lumora::bindEditors()
 {
     const std::array<EditorBuilder, 4> builders{nullptr, buildMovingEditor, buildAnimEditor,
-                                                buildStandIn};
+                                                buildStaticEditor};
     const std::array<EditorWindow*, 4> windows{nullptr, m_main, m_anim, m_static};
     const std::array<DisplayBoxGrid*, 4> grids{nullptr, nullptr, m_animGrid, m_staticGrid};
     for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {

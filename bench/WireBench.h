@@ -1,7 +1,7 @@
 #pragma once
 
-// What the download benchmarks measure beside the program: the bare pseudo-terminal round
-// trip, the user-interface thread's CPU time, and the median of the runs.
+// What the download benchmarks share: the bare round trip on a pseudo-terminal without the
+// program, the user-interface thread's CPU time, and the median of the runs.
 #include <QElapsedTimer>
 #include <QString>
 
@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace SendTiming {
+namespace WireBench {
 
-// The wire time of one byte out and its one-byte reply: 2 x 10 bits at 9600 baud.
+// One byte and its reply at 9600 baud: 2 x 10 bits.
 constexpr double WireUsPerByte = 2.0 * 10.0 / 9600.0 * 1e6;
 
 // The same number of bytes and replies on the bare device, without the program: what the
@@ -62,4 +62,4 @@ inline double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-} // namespace SendTiming
+} // namespace WireBench
