@@ -18,28 +18,6 @@
 
 namespace {
 
-// Serves a screen whose editor is not built yet: nothing to reload or save, and the
-// reminder Label7 in the editor area.
-class StandInPart : public EditorPart, public DirectoryClient
-{
-public:
-    explicit StandInPart(EditorContext& context)
-        : EditorPart(context.screen, context.state,
-                     {&context.serial, context.panel.downloadButton(), nullptr, this})
-    {
-        m_label7 = Controls::label(&context.window, QStringLiteral("Label7"),
-                                   QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
-        m_label7->hide();
-        context.window.editorArea()->addWidget(m_label7);
-        context.directory.setClient(context.screen, this);
-    }
-    bool reloadFile() override { return true; }
-    void setReminderShown(bool shown) override { m_label7->setVisible(shown); }
-
-private:
-    QLabel* m_label7;
-};
-
 std::unique_ptr<EditorPart> buildMovingEditor(EditorContext& context)
 {
     return buildMoving(context);
@@ -53,11 +31,6 @@ std::unique_ptr<EditorPart> buildAnimEditor(EditorContext& context)
 std::unique_ptr<EditorPart> buildStaticEditor(EditorContext& context)
 {
     return buildStatic(context);
-}
-
-std::unique_ptr<EditorPart> buildStandIn(EditorContext& context)
-{
-    return std::make_unique<StandInPart>(context);
 }
 
 } // namespace
