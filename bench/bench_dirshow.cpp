@@ -1,10 +1,14 @@
-// dirshow on a folder of 10,000 files of which 1,000 are moving-message files, beside a
-// plain QDir listing of the same folder.
+// The directory screen's refresh dirshow of folders of 1,000, 10,000 and 100,000 files, a
+// tenth of them moving-message files: on the hidden screen, and on the screen shown and
+// painted (dirshow until the file list's next paint has ended), beside the fair baseline, a
+// QDir listing with the same name filter, sorted by name. Run by bench/dirshow.sh, which
+// prints the medians, ranges and ratios.
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 #include "files/DirectoryScreen.h"
 #include "files/FileList.h"
+#include "screens/LumoraDir.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
 
@@ -15,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -26,11 +32,26 @@ public:
     int count = 0;
 };
 
+// Counts the paints of the file list.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 struct BigFolder
 {
-    BigFolder()
+    explicit BigFolder(int files)
     {
-        for (int i = 0; i < 10000; ++i) {
+        for (int i = 0; i < files; ++i) {
             const QString name = i % 10 == 0  ? QStringLiteral("LEDGraph%1.txt").arg(i)
                                  : i % 2 == 0 ? QStringLiteral("LEDAnim%1.txt").arg(i)
                                               : QStringLiteral("photo%1.jpg").arg(i);
@@ -40,8 +61,10 @@ struct BigFolder
         }
         state.DefaultDrive = state.DefaultPath = QStringLiteral("/");
         state.FilePattern = QStringLiteral("*.TXT");
-        screen = std::make_unique<DirectoryScreen>(state, services);
-        screen->setFolder(dir.path(), nullptr);
+        window = std::make_unique<LumoraDir>(state, services);
+        window->screen().setFolder(dir.path(), nullptr);
+        list = window->findChild<FileList*>(QStringLiteral("File1"));
+        list->viewport()->installEventFilter(&counter);
     }
 
     QTemporaryDir dir;
@@ -53,58 +76,95 @@ struct BigFolder
     FakeSerialFactory serial;
     FakeDrives drives;
     Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
-    std::unique_ptr<DirectoryScreen> screen;
+    std::unique_ptr<LumoraDir> window;
+    FileList* list = nullptr;
+    PaintCounter counter;
 };
 
-BigFolder& folder()
+std::map<int, std::unique_ptr<BigFolder>>& folders()
 {
-    static BigFolder f;
-    return f;
+    static std::map<int, std::unique_ptr<BigFolder>> all;
+    return all;
 }
 
-void BM_dirshow(benchmark::State& st)
+BigFolder& folder(int files)
 {
-    BigFolder& f = folder();
-    for (auto _ : st) {
-        const bool ok = f.screen->dirshow(nullptr);
-        benchmark::DoNotOptimize(ok);
+    auto& f = folders()[files];
+    if (!f) {
+        f = std::make_unique<BigFolder>(files);
+        // The windows go while the application still runs; the folders go with them.
+        static const bool once = (qAddPostRoutine([] { folders().clear(); }), true);
+        Q_UNUSED(once);
     }
-    st.counters["listed"] = double(f.screen->findChild<FileList*>("File1")->count());
+    return *f;
+}
+
+void BM_dirshowHidden(benchmark::State& st)
+{
+    BigFolder& f = folder(int(st.range(0)));
+    f.window->hide();
+    for (auto _ : st)
+        benchmark::DoNotOptimize(f.window->screen().dirshow(nullptr));
+    st.counters["listed"] = double(f.list->count());
+}
+
+void BM_dirshowShownPainted(benchmark::State& st)
+{
+    BigFolder& f = folder(int(st.range(0)));
+    f.window->show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    for (auto _ : st) {
+        const int before = f.counter.paints;
+        benchmark::DoNotOptimize(f.window->screen().dirshow(nullptr));
+        // The list lays out its items and paints them on the event loop's next passes.
+        for (int i = 0; i < 100 && f.counter.paints == before; ++i)
+            QCoreApplication::processEvents();
+        if (f.counter.paints == before) {
+            st.SkipWithError("the file list was not painted");
+            break;
+        }
+    }
+    st.counters["listed"] = double(f.list->count());
+    f.window->hide();
+}
+
+void BM_QDirNameFilterSorted(benchmark::State& st)
+{
+    BigFolder& f = folder(int(st.range(0)));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(QDir(f.dir.path()).entryList(
+            {QStringLiteral("LEDGraph*.TXT")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void BM_matchingFiles(benchmark::State& st)
 {
-    BigFolder& f = folder();
+    BigFolder& f = folder(int(st.range(0)));
     for (auto _ : st)
         benchmark::DoNotOptimize(matchingFiles(f.dir.path(), QStringLiteral("LEDGraph*.TXT")));
 }
 
-void BM_QDirListing(benchmark::State& st)
+double least(const std::vector<double>& v)
 {
-    BigFolder& f = folder();
-    for (auto _ : st)
-        benchmark::DoNotOptimize(QDir(f.dir.path()).entryList(QDir::Files));
+    return *std::min_element(v.begin(), v.end());
 }
-
-void BM_QDirListingUnsorted(benchmark::State& st)
+double most(const std::vector<double>& v)
 {
-    BigFolder& f = folder();
-    for (auto _ : st)
-        benchmark::DoNotOptimize(QDir(f.dir.path()).entryList(QDir::Files, QDir::Unsorted));
-}
-
-void BM_QDirNameFilter(benchmark::State& st)
-{
-    BigFolder& f = folder();
-    for (auto _ : st)
-        benchmark::DoNotOptimize(
-            QDir(f.dir.path()).entryList({QStringLiteral("LEDGraph*.TXT")}, QDir::Files));
+    return *std::max_element(v.begin(), v.end());
 }
 
 } // namespace
 
-BENCHMARK(BM_dirshow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_matchingFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QDirListing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QDirListingUnsorted)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QDirNameFilter)->Unit(benchmark::kMillisecond);
+#define LUMORA_DIR_BENCH(fn)                                                                       \
+    BENCHMARK(fn)                                                                                  \
+        ->Arg(1000)                                                                                \
+        ->Arg(10000)                                                                               \
+        ->Arg(100000)                                                                              \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->ComputeStatistics("min", least)                                                          \
+        ->ComputeStatistics("max", most)
+
+LUMORA_DIR_BENCH(BM_dirshowHidden);
+LUMORA_DIR_BENCH(BM_dirshowShownPainted);
+LUMORA_DIR_BENCH(BM_QDirNameFilterSorted);
+LUMORA_DIR_BENCH(BM_matchingFiles);

@@ -9,10 +9,14 @@
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
+#include "editor/EditorContext.h"
+#include "editor/EditorWindow.h"
+#include "files/DirectoryClient.h"
+#include "link/ModePanel.h"
 #include "link/OrvexSerial.h"
 #include "link/QtSerialBackend.h"
 #include "moving/MovingEditor.h"
-#include "moving/MovingFiles.h"
+#include "moving/MovingPart.h"
 #include "moving/MovingSend.h"
 
 #include <QApplication>
@@ -32,6 +36,13 @@
 #include <vector>
 
 namespace {
+
+class NoDirectory : public DirectoryHost
+{
+public:
+    void setClient(int, DirectoryClient*) override {}
+    QString fileListFolder() const override { return QString(); }
+};
 
 class CountingErrors : public ErrorSink
 {
@@ -124,12 +135,14 @@ int main(int argc, char* argv[])
     QtSerialBackendFactory serial;
     FakeDrives drives;
     Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
-    QWidget window;
-    auto* moving = new MovingEditor(state, services, &window);
-    auto* files = new MovingFiles(
-        state, services, *moving, [] { return QString(); }, &window);
+    NoDirectory directory;
+    EditorWindow window(QStringLiteral("LumoraMain"), QStringLiteral("Lumora"));
     auto* component = new OrvexSerial(state, services, &window);
-    MovingSend send(state, services, *moving, *files, [component] { return component; });
+    auto* panel = new ModePanel(ScreenMain, &window);
+    EditorContext context{ScreenMain, state, services, window, *panel, *component, directory};
+    const std::unique_ptr<MovingPart> part = buildMoving(context);
+    MovingEditor* moving = &part->editor();
+    MovingSend& send = part->send();
 
     std::vector<double> perByteUs;
     std::vector<double> rawUs;

@@ -1,15 +1,15 @@
-// The baseline for the start-up benchmark: a bare Qt Widgets program with one empty window.
-#include <QApplication>
-#include <QTimer>
+// The first baseline for the start-up benchmark: a bare Qt Widgets program with one empty
+// window, ended at its first paint.
+#include "FirstPaint.h"
 
-#include <cstdlib>
+#include <QApplication>
 #include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
+    bench::exitAtFirstPaint(&window);
     window.show();
-    QTimer::singleShot(0, &app, [] { std::_Exit(0); });
     return app.exec();
 }

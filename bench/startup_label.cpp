@@ -1,16 +1,16 @@
-// A second baseline for the start-up benchmark: one window showing one line of text, so the
-// font database's first load (which any window with text pays) is on both sides.
+// The baseline of the start-up goal: one window showing one line of text, ended at its first
+// paint, so the font database's first load (which any window with text pays) is on both
+// sides.
+#include "FirstPaint.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
-
-#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Lumora"));
+    bench::exitAtFirstPaint(&window);
     window.show();
-    QTimer::singleShot(0, &app, [] { std::_Exit(0); });
     return app.exec();
 }

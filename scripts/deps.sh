@@ -1,8 +1,16 @@
 #!/bin/sh
 # Installs what building, testing and running Lumora needs on Debian, when it is missing.
+# "sh scripts/deps.sh run" adds what the run command's program uses at run time.
 set -e
-PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
-libgtest-dev libbenchmark-dev xvfb xauth python3"
+# libgl-dev: the OpenGL headers that Qt's Gui package asks for; libbenchmark-dev: bench/;
+# xvfb and xauth: xvfb-run, for a start without a display.
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgl-dev libbenchmark-dev \
+xvfb xauth"
+# xdg-utils: xdg-open, which opens files in the desktop's text editor for View File, NOTES
+# and Make File.
+if [ "$1" = "run" ]; then
+    PACKAGES="$PACKAGES xdg-utils"
+fi
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -5,7 +5,8 @@
 set -e
 cd "$(dirname "$0")/.."
 TOP=$(pwd)
-sh scripts/deps.sh
+DEMO="$TOP/demo"
+sh scripts/deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BENCH=OFF >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target lumora chain-sim
 
@@ -16,21 +17,48 @@ if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then
     exit 2
 fi
 
-mkdir -p demo
-cp -n docs/NotesLumoraDIR.TXT demo/ 2>/dev/null || true
+mkdir -p "$DEMO"
+# One run at a time in demo/: a second one would replace the first's link and port map and
+# share its log. The lock is held by this shell alone (the programs get no copy of it), so
+# it ends with the run, also when the run is killed.
+exec 9>>"$DEMO/.run.lock"
+if ! flock -n 9; then
+    echo "Lumora is already running from $DEMO (run command $(cat "$DEMO/.run.lock" 2>/dev/null))."
+    echo "Close that Lumora first (Final Exit); two runs in one folder would share the"
+    echo "simulator's link and port map. Nothing was changed."
+    exit 3
+fi
+echo "$$" >"$DEMO/.run.lock"
+
+FIRST_START=0
+[ -e "$DEMO/LumoraClear.sys" ] || FIRST_START=1
+cp -n docs/NotesLumoraDIR.TXT "$DEMO/" 2>/dev/null || true
 # A sample moving message to load with DIR and send, so the chain has something to show.
-cp -n docs/demo/* demo/ 2>/dev/null || true
-cd demo
+cp -n docs/demo/* "$DEMO/" 2>/dev/null || true
+cd "$DEMO"
+
+echo "Lumora starts in the folder $DEMO (its settings files and the demo message are there)."
+if [ "$FIRST_START" = 1 ]; then
+    echo "This is Lumora's first start there: it greets you, and its directory screen opens at"
+    echo "the root folder /. Double-click your way down the folder list to the folder above."
+    echo "From the next start on, the directory screen's History box offers that folder."
+fi
+
 if [ -x "$TOP/build/tools/chain-sim/chain-sim" ]; then
     # A link left by an earlier run would look ready before the simulator has made its own.
-    if [ -L "$TOP/demo/chain-pty" ]; then rm -f "$TOP/demo/chain-pty"; fi
+    if [ -L "$DEMO/chain-pty" ]; then rm -f "$DEMO/chain-pty"; fi
     # What the chain decodes goes to chain-sim.log, one JSON line per command.
-    "$TOP/build/tools/chain-sim/chain-sim" --link "$TOP/demo/chain-pty" --window \
-        --log "$TOP/demo/chain-sim.log" &
+    # Its window goes to the right edge of the screen: beside Lumora's main screen once
+    # that is moved to the left edge, which is where both fit on a screen 1280 x 800.
+    "$TOP/build/tools/chain-sim/chain-sim" --link "$DEMO/chain-pty" --window \
+        --geometry 300x760-0+0 --log "$DEMO/chain-sim.log" 9>&- &
     SIM=$!
     trap 'kill $SIM 2>/dev/null' EXIT INT TERM
     i=0
-    while [ ! -e "$TOP/demo/chain-pty" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-    printf 'COM1=%s\r\nCOM2=%s\r\n' "$TOP/demo/chain-pty" "$TOP/demo/chain-pty" > LumoraPorts.sys
+    while [ ! -e "$DEMO/chain-pty" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+    printf 'COM1=%s\r\nCOM2=%s\r\n' "$DEMO/chain-pty" "$DEMO/chain-pty" >LumoraPorts.sys
+    echo "The simulator's window is at the right edge of the screen. Lumora's main screen"
+    echo "opens in the middle: on a screen narrower than 1600 pixels drag it to the left edge"
+    echo "to see both side by side."
 fi
-"$TOP/build/lumora"
+"$TOP/build/lumora" 9>&-

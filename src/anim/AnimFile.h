@@ -1,7 +1,7 @@
 #pragma once
 
 #include "anim/AnimFrames.h"
-#include "moving/GraphicsCode.h"
+#include "editor/ColumnCode.h"
 
 #include <QByteArray>
 #include <QList>

@@ -41,6 +41,10 @@ struct AppState
     int LastDirScreen = -1;
     QString ActionText;
     int DataChanged = 0;
+    // Which editors hold edits that their own Save File has not written since. DataChanged
+    // stays the one flag that the screens show and the prompts test; leaving saves every
+    // editor marked here.
+    std::array<bool, 4> HoldsChanges{};
 
     std::array<QString, 4> SelectedPath{QString(), NoFileSelectedYet, NoFileSelectedYet,
                                         NoFileSelectedYet};

@@ -7,9 +7,11 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/RawNames.h"
 #include "platform/TextIO.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 Startup::Startup(AppState& state, Services& services, StartupScreens& screens)
@@ -45,6 +47,19 @@ QString Startup::fatalText(const QString& actionText)
                           "screen.");
 }
 
+QString Startup::undecodableFolderText(const QString& folder)
+{
+    // The folder's name reached the program with characters it could not read; the
+    // working folder's own bytes, when they are that name, show which.
+    const QByteArray raw = RawNames::currentFolder();
+    const QString shown =
+        !raw.isEmpty() && QFile::decodeName(raw) == folder ? RawNames::shown(raw) : folder;
+    return QStringLiteral("The name of the start-up folder, %1, is not valid UTF-8 text, so "
+                          "the files that Lumora keeps there cannot be reached. Rename the "
+                          "folder, or start Lumora from another one.")
+        .arg(shown);
+}
+
 Startup::Outcome Startup::run()
 {
     const QString folder = m_services.startupFolder;
@@ -69,6 +84,8 @@ Startup::Outcome Startup::run()
         "An unknown problem exists right at the start of loading Lumora MainProgram.");
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir() || !folderInfo.isReadable()) {
+        if (folder.contains(QChar::ReplacementCharacter))
+            m_state.ActionText = undecodableFolderText(folder);
         m_services.dialogs.beep();
         m_services.dialogs.message(Icon::Stop, fatalText(m_state.ActionText));
         return Outcome::Fatal;

@@ -49,6 +49,9 @@ public:
     // The texts of the start-up's own messages.
     static QString welcomeText();
     static QString fatalText(const QString& actionText);
+    // The cause shown when the start-up folder's name (as the system gave it) could not be
+    // read as text.
+    static QString undecodableFolderText(const QString& folder);
 
 private:
     void firstRunHandling();

@@ -123,6 +123,7 @@ private:
     QLineEdit* m_text1 = nullptr;
     QLabel* m_label2 = nullptr;
     QLabel* m_label1 = nullptr;
+    QLabel* m_unreadNames = nullptr;
     QLabel* m_label13 = nullptr;
     QLabel* m_label12 = nullptr;
     QLineEdit* m_text3 = nullptr;

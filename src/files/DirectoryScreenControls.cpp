@@ -53,6 +53,12 @@ void DirectoryScreen::buildControls()
     m_text1->setAccessibleName(QStringLiteral("Selected file"));
     m_label2 = Controls::label(this, QStringLiteral("Label2"), QStringLiteral("File bytes = 0"));
     m_label1 = Controls::label(this, QStringLiteral("Label1"), QString());
+    // Says how many files the list could not show; keeps its room so the list never jumps.
+    m_unreadNames = Controls::label(this, QStringLiteral("UnreadNames"), QString());
+    m_unreadNames->setWordWrap(true);
+    m_unreadNames->setMinimumHeight(2 * m_unreadNames->fontMetrics().lineSpacing());
+    connect(m_file1, &FileList::unreadableNamesChanged, m_unreadNames,
+            [this](int count) { Controls::setCaption(m_unreadNames, unreadableNamesText(count)); });
     m_label13 = Controls::label(this, QStringLiteral("Label13"),
                                 QStringLiteral("Double-click on file name to select and exit"));
     m_label12 = Controls::label(this, QStringLiteral("Label12"),
@@ -117,6 +123,7 @@ void DirectoryScreen::layOut()
     right->addWidget(m_text1);
     right->addWidget(m_label2);
     right->addWidget(m_label1);
+    right->addWidget(m_unreadNames);
     grid->addLayout(right, 3, 2, 1, 2);
 
     grid->addWidget(m_label13, 4, 0, 1, 4);

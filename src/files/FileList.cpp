@@ -1,6 +1,7 @@
 #include "files/FileList.h"
 
 #include "files/FileNames.h"
+#include "platform/RawNames.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -48,12 +49,38 @@ bool FileList::refresh(AppError* error)
         failure = errorFromErrno(EACCES);
     }
     if (failure.isSet()) {
+        setUnreadable(0);
         if (error)
             *error = failure;
         return false;
     }
     addItems(matchingFiles(m_folder, m_pattern));
+    // The folder listing leaves out names that are not valid text; count them, so the user
+    // learns that the list is not the whole folder.
+    setUnreadable(RawNames::undecodableFiles(m_folder, [this](const QString& name) {
+        return FileNames::wildcardMatch(m_pattern, name);
+    }));
     return true;
+}
+
+void FileList::setUnreadable(int count)
+{
+    const bool changed = count != m_unreadable;
+    m_unreadable = count;
+    if (changed)
+        emit unreadableNamesChanged(count);
+}
+
+QString unreadableNamesText(int count)
+{
+    if (count <= 0)
+        return QString();
+    return count == 1 ? QStringLiteral("1 file here is not listed: its name is not valid "
+                                       "UTF-8 text, so it cannot be read. Rename it to use it.")
+                      : QStringLiteral("%1 files here are not listed: their names are not valid "
+                                       "UTF-8 text, so they cannot be read. Rename them to use "
+                                       "them.")
+                            .arg(count);
 }
 
 QStringList FileList::fileNames() const

@@ -23,14 +23,25 @@ public:
 
     QStringList fileNames() const;
 
+    // How many files of the folder matched the pattern but could not be listed, because
+    // their names are not valid text in the system's encoding; counted at each refresh.
+    int unreadableNames() const { return m_unreadable; }
+
 signals:
+    void unreadableNamesChanged(int count);
     void fileClicked(const QString& name);
     void fileDoubleClicked(const QString& name);
 
 private:
+    void setUnreadable(int count);
+
     QString m_folder;
     QString m_pattern = QStringLiteral("*");
+    int m_unreadable = 0;
 };
+
+// What the directory screen says under the list about names it could not read; empty for 0.
+QString unreadableNamesText(int count);
 
 // The names of the folder's files that match the pattern, in natural order.
 QStringList matchingFiles(const QString& folder, const QString& pattern);

@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "link/Exchange.h"
+#include "link/DownloadRunner.h"
 #include "link/ModePanel.h"
 #include "link/OrvexSerial.h"
 #include "link/PanelModel.h"
@@ -15,7 +15,7 @@
 
 DisplayLink::DisplayLink(AppState& state, Services& services, QWidget* main, QWidget* anim,
                          QWidget* statics, QObject* parent)
-    : QObject(parent), m_state(state), m_services(services), m_main(main)
+    : QObject(parent), m_state(state), m_services(services)
 {
     const std::array<QWidget*, 4> windows{nullptr, main, anim, statics};
     for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {
@@ -62,15 +62,7 @@ void DisplayLink::showPanels()
 
 bool DisplayLink::sendShort(OrvexSerial& serial, Command command, std::uint8_t value)
 {
-    const QList<WireByte> bytes = commandBytes(command, value);
-    Exchange exchange(serial, int(bytes.size()));
-    if (!exchange.begin())
-        return false;
-    for (const WireByte& b : bytes)
-        if (!exchange.send(b.byte, b.answered))
-            return false;
-    exchange.end();
-    return true;
+    return DownloadRunner::run(serial, commandBytes(command, value)).complete();
 }
 
 bool DisplayLink::readRate(QStringView text, const QString& what, std::uint8_t* value)
@@ -95,8 +87,8 @@ bool DisplayLink::runMainCommand(Command command)
         return false;
     std::uint8_t value = 0;
     if (command == Command::SendScrollRate) {
-        const auto* box = m_main->findChild<QLineEdit*>(QStringLiteral("Text3"));
-        if (!readRate(box ? box->text() : QString(), QStringLiteral("scroll rate"), &value))
+        const QString text = m_scrollRate ? m_scrollRate->text() : QString();
+        if (!readRate(text, QStringLiteral("scroll rate"), &value))
             return false;
     }
     const PanelState before = m_state.Panel;

@@ -9,6 +9,7 @@
 class ModePanel;
 class OrvexSerial;
 class QLabel;
+class QLineEdit;
 class QWidget;
 struct AppState;
 struct Services;
@@ -45,6 +46,10 @@ public:
     void SendRateClick();
     void SyncClick();
 
+    // The main screen's scroll rate box Text3, which Send Scroll Rate reads; it belongs to the
+    // moving-message editor.
+    void setScrollRateBox(QLineEdit* box) { m_scrollRate = box; }
+
     // Shows AppState::Panel on all three screens, main first. The animation download calls
     // this after clearing Panel.sendAnimateShown.
     void showPanels();
@@ -56,7 +61,7 @@ private:
 
     AppState& m_state;
     Services& m_services;
-    QWidget* m_main;
+    QLineEdit* m_scrollRate = nullptr;
     std::array<ModePanel*, 4> m_panels{};
     std::array<OrvexSerial*, 4> m_serials{};
 };

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 class InputBlocker : public QObject
 {
 public:
-    InputBlocker()
+    explicit InputBlocker(bool* escPressed) : m_escPressed(escPressed)
     {
         QCoreApplication::instance()->installEventFilter(this);
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -34,7 +35,12 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+            return true;
         case QEvent::KeyPress:
+            // Esc is the one key a download listens to: it stops before the next byte.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                *m_escPressed = true;
+            return true;
         case QEvent::KeyRelease:
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
@@ -52,6 +58,9 @@ protected:
             return false;
         }
     }
+
+private:
+    bool* m_escPressed;
 };
 
 } // namespace
@@ -71,7 +80,7 @@ bool Exchange::begin()
     m_active = true;
     state.LinkBusy = true;
     if (QCoreApplication::instance())
-        m_blocker = std::make_unique<InputBlocker>();
+        m_blocker = std::make_unique<InputBlocker>(&m_stopRequested);
     m_serial.OpenPort();
     if (m_serial.linkState() != OrvexSerial::LinkState::Open) {
         m_failed = true;
@@ -93,8 +102,8 @@ bool Exchange::send(std::uint8_t byte, bool answered)
     }
     ++m_sent;
     showProgress();
-    if (answered)
-        m_serial.Receive();
+    if (answered && m_serial.Receive().isEmpty())
+        ++m_unanswered;
     return true;
 }
 

@@ -50,6 +50,10 @@ public:
     int bytesSent() const { return m_sent; }
     // True once the port failed during begin() or send().
     bool failed() const { return m_failed; }
+    // Answered bytes whose reply did not come within the wait.
+    int unanswered() const { return m_unanswered; }
+    // True once the user pressed Esc during the exchange.
+    bool stopRequested() const { return m_stopRequested; }
 
 private:
     // Refreshes the progress line a few times a second, and always on the last byte, so
@@ -61,6 +65,8 @@ private:
     int m_sent = 0;
     bool m_active = false;
     bool m_failed = false;
+    bool m_stopRequested = false;
+    int m_unanswered = 0;
     std::unique_ptr<QObject> m_blocker;
     QElapsedTimer m_shown;
 };

@@ -59,17 +59,20 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
         0, 1, 2);
     QList<QWidget*> group;
     if (main) {
-        group << Controls::button(this, QStringLiteral("SendMessage"),
-                                  QStringLiteral("Send Moving"), Rgb::Yellow);
+        m_download = Controls::button(this, QStringLiteral("SendMessage"),
+                                      QStringLiteral("Send Moving"), Rgb::Yellow);
+        group << m_download;
     } else if (anim) {
-        group << Controls::button(this, QStringLiteral("SendAnimate"),
-                                  QStringLiteral("Send Animate"), Rgb::Yellow)
-              << Controls::checkBox(this, QStringLiteral("SendAll2"), QStringLiteral("Send to all"),
-                                    Rgb::Cyan)
-              << Controls::label(this, QStringLiteral("Label9"), QString(), Rgb::Yellow);
+        m_download = Controls::button(this, QStringLiteral("SendAnimate"),
+                                      QStringLiteral("Send Animate"), Rgb::Yellow);
+        m_sendAll = Controls::checkBox(this, QStringLiteral("SendAll2"),
+                                       QStringLiteral("Send to all"), Rgb::Cyan);
+        m_picLabel = Controls::label(this, QStringLiteral("Label9"), QString(), Rgb::Yellow);
+        group << m_download << m_sendAll << m_picLabel;
     } else {
-        group << Controls::button(this, QStringLiteral("SendText"), QStringLiteral("Send Text "),
-                                  Rgb::Yellow);
+        m_download = Controls::button(this, QStringLiteral("SendText"),
+                                      QStringLiteral("Send Text "), Rgb::Yellow);
+        group << m_download;
     }
     group << addButton(Command::ClearFlags, QStringLiteral("Clear Flags"), Rgb::Cyan);
     if (main || anim) {

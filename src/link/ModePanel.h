@@ -46,6 +46,12 @@ public:
     // The button of a command, null when this screen has none.
     QPushButton* button(Command command) const { return m_buttons.value(command); }
     QLabel* SendConfirm() const { return m_sendConfirm; }
+    // The screen's download button: SendMessage, SendAnimate or SendText.
+    QPushButton* downloadButton() const { return m_download; }
+    // The animation screen's "Send to all" box SendAll2 and its PIC label Label9; null on
+    // the other screens.
+    QCheckBox* sendAllBox() const { return m_sendAll; }
+    QLabel* picLabel() const { return m_picLabel; }
     QLabel* progress() const { return m_progress; }
     // The progress line's fixed place; a running exchange's controls go on its right.
     ProgressStrip* progressStrip() const { return m_progressStrip; }
@@ -64,6 +70,9 @@ private:
     QMap<Command, QPushButton*> m_buttons;
     QList<QWidget*> m_groupControls;
     QLabel* m_sendConfirm = nullptr;
+    QPushButton* m_download = nullptr;
+    QCheckBox* m_sendAll = nullptr;
+    QLabel* m_picLabel = nullptr;
     QLabel* m_progress = nullptr;
     ProgressStrip* m_progressStrip = nullptr;
     QLineEdit* m_rateBox = nullptr;

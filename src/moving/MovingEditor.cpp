@@ -2,12 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "moving/LedGrid.h"
+#include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "moving/SaveBlockMath.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +18,40 @@
 
 #include <limits>
 
+// The fixed legend beside the grid: "Blanks" over four unlit columns with row lines.
+static QWidget* makeBlanksLegend(QWidget* parent)
+{
+    constexpr int Columns = 4;
+    constexpr int Top = 18;
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("BlanksLegend"));
+    legend->setFixedSize(LedGrid::widthOf(Columns), Top + LedGrid::widthOf(Grid::Rows));
+    auto* title = Controls::label(legend, QStringLiteral("Label17"), QStringLiteral("Blanks"));
+    title->setGeometry(0, 0, legend->width(), Top - 2);
+    title->setAlignment(Qt::AlignCenter);
+    for (int i = 1; i <= Columns; ++i) {
+        auto* b = Controls::label(legend, Controls::arrayName(QStringLiteral("Blanks"), i),
+                                  QString(), Rgb::Unlit);
+        b->setAccessibleName(QStringLiteral("blank column %1").arg(i));
+        b->setGeometry((i - 1) * LedGrid::Pitch, Top, LedGrid::CellSize,
+                       LedGrid::widthOf(Grid::Rows));
+    }
+    // The row lines cross the blank columns where the grid has its gaps between rows.
+    for (int r = 1; r < ColumnRows; ++r) {
+        auto* line = new QFrame(legend);
+        line->setObjectName(QStringLiteral("Line%1").arg(r));
+        line->setFrameShape(QFrame::NoFrame);
+        line->setAutoFillBackground(false);
+        line->setStyleSheet(QStringLiteral("background-color: #202040;"));
+        line->setGeometry(0, Top + r * LedGrid::Pitch - LedGrid::Gap, legend->width(),
+                          LedGrid::Gap);
+        line->raise();
+    }
+    return legend;
+}
+
 MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_grid(new LedGrid(this)),
+    : QWidget(parent), m_state(state), m_services(services), m_grid(new LedGrid(Grid::Shape, this)),
       m_saveBlock(new SaveBlock(this))
 {
     setObjectName(QStringLiteral("MovingEditor"));
@@ -183,6 +216,7 @@ void MovingEditor::setReminderShown(bool shown)
 void MovingEditor::setDataChanged(bool changed)
 {
     m_state.DataChanged = changed ? 1 : 0;
+    m_state.HoldsChanges[ScreenMain] = changed;
     setReminderShown(changed);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "moving/GraphicsCode.h"
+#include "editor/ColumnCode.h"
 
 #include <QList>
 #include <QWidget>
@@ -34,6 +34,8 @@ public:
     void setPreText(const QString& text);
     void setPostText(const QString& text);
     QString rateText() const;
+    // The scroll rate box Text3, which Send Scroll Rate reads.
+    QLineEdit* rateBox() const { return m_text3; }
     void setRateText(const QString& text);
 
     // What RecountBytes counted: whether the save block is used, its graphics columns g

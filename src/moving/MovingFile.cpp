@@ -1,5 +1,6 @@
 #include "moving/MovingFile.h"
 
+#include "editor/DisplayByte.h"
 #include "platform/TextIO.h"
 
 namespace MovingFile {
@@ -35,7 +36,7 @@ QByteArray write(const Content& content)
 QChar firstUnsavable(QStringView text)
 {
     for (QChar c : text)
-        if (c.unicode() > 0xFF || c == u'\r' || c == u'\n')
+        if (!hasDisplayByte(c) || c == u'\r' || c == u'\n')
             return c;
     return QChar();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "moving/GraphicsCode.h"
+#include "editor/ColumnCode.h"
 
 #include <QByteArray>
 #include <QList>

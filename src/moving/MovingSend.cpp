@@ -3,20 +3,20 @@
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
-#include "link/Exchange.h"
+#include "editor/EditorFiles.h"
+#include "link/DownloadRunner.h"
 #include "link/OrvexSerial.h"
-#include "moving/LedGrid.h"
+#include "moving/MovingGrid.h"
 #include "moving/MovingEditor.h"
-#include "moving/MovingFiles.h"
 #include "moving/MovingSendPlan.h"
 #include "moving/SaveBlock.h"
 #include "platform/Dialogs.h"
 #include "platform/TextIO.h"
 
 MovingSend::MovingSend(AppState& state, Services& services, MovingEditor& editor,
-                       MovingFiles& files, std::function<OrvexSerial*()> serial, QObject* parent)
+                       EditorFiles& files, OrvexSerial& serial, QObject* parent)
     : QObject(parent), m_state(state), m_services(services), m_editor(editor), m_files(files),
-      m_serial(std::move(serial))
+      m_serial(serial)
 {}
 
 bool MovingSend::confirmUnsaved()
@@ -39,9 +39,8 @@ bool MovingSend::confirmUnsaved()
     // A save that wrote nothing because there was nothing to save lets the send go on with
     // the file as it is; one that failed or was refused stops it, or the user's changes
     // would silently not be what reaches the displays.
-    const MovingFiles::SaveResult saved = m_files.saveFile();
-    return saved == MovingFiles::SaveResult::Saved ||
-           saved == MovingFiles::SaveResult::NothingToSave;
+    const SaveResult saved = m_files.saveFile();
+    return saved == SaveResult::Saved || saved == SaveResult::NothingToSave;
 }
 
 void MovingSend::SendMessageClick()
@@ -49,9 +48,6 @@ void MovingSend::SendMessageClick()
     if (m_state.LinkBusy || !m_files.requireFile())
         return;
     if (!confirmUnsaved())
-        return;
-    OrvexSerial* serial = m_serial ? m_serial() : nullptr;
-    if (!serial)
         return;
 
     // The whole file is read and checked before the port opens, so a file that cannot be
@@ -71,11 +67,9 @@ void MovingSend::SendMessageClick()
         return;
     }
 
-    Exchange x(*serial, 1 + int(plan.bytes.size()));
-    if (!x.begin() || !x.send(MovingDownloadCommand))
-        return;
     if (plan.outcome == MovingSendPlan::Outcome::NoHeader) {
-        x.end();
+        if (!DownloadRunner::run(m_serial, {{MovingDownloadCommand, true}}).complete())
+            return;
         m_services.dialogs.message(
             Icon::Exclamation,
             QStringLiteral("This file does not have data length or message scroll speed "
@@ -84,10 +78,22 @@ void MovingSend::SendMessageClick()
             Buttons::Ok);
         return;
     }
-    for (char byte : plan.bytes)
-        if (!x.send(static_cast<std::uint8_t>(byte)))
-            return; // reported by the link; the screen keeps what it showed
-    x.end();
+    QList<WireByte> bytes{{MovingDownloadCommand, true}};
+    bytes += DownloadRunner::answered(plan.bytes);
+    const DownloadResult sent = DownloadRunner::run(m_serial, bytes);
+    if (sent.failed || sent.busy)
+        return; // reported by the link; the screen keeps what it showed
+    if (sent.stoppedByUser) {
+        m_services.dialogs.beep();
+        m_services.dialogs.message(
+            Icon::Exclamation,
+            QStringLiteral("Sending was stopped with Esc after %1 of %2 bytes.\r\n"
+                           "The displays may hold part of the message: send it again.")
+                .arg(sent.sent)
+                .arg(bytes.size()),
+            Buttons::Ok);
+        return;
+    }
 
     // The screen now shows what was sent: the rate, the file's columns over the first grid
     // columns, and its text lines in whichever text box is empty.

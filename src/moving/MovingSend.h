@@ -2,12 +2,10 @@
 
 #include <QObject>
 
-#include <functional>
-
 struct AppState;
 struct Services;
 class MovingEditor;
-class MovingFiles;
+class EditorFiles;
 class OrvexSerial;
 
 // Send Moving: downloads the selected moving-message file (never the screen) to the chain
@@ -16,9 +14,9 @@ class MovingSend : public QObject
 {
     Q_OBJECT
 public:
-    // serial gives the main screen's OrvexSerial1 at click time.
-    MovingSend(AppState& state, Services& services, MovingEditor& editor, MovingFiles& files,
-               std::function<OrvexSerial*()> serial, QObject* parent = nullptr);
+    // serial: the main screen's OrvexSerial1.
+    MovingSend(AppState& state, Services& services, MovingEditor& editor, EditorFiles& files,
+               OrvexSerial& serial, QObject* parent = nullptr);
 
     // The Click of SendMessage.
     void SendMessageClick();
@@ -30,6 +28,6 @@ private:
     AppState& m_state;
     Services& m_services;
     MovingEditor& m_editor;
-    MovingFiles& m_files;
-    std::function<OrvexSerial*()> m_serial;
+    EditorFiles& m_files;
+    OrvexSerial& m_serial;
 };

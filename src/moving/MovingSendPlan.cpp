@@ -1,16 +1,9 @@
 #include "moving/MovingSendPlan.h"
 
+#include "editor/DisplayByte.h"
 #include "link/LengthByte.h"
 #include "moving/MovingFile.h"
 #include "platform/TextIO.h"
-
-std::uint8_t displayByte(QChar c)
-{
-    const char16_t code = c.unicode();
-    if (code == 163)
-        return 126;
-    return static_cast<std::uint8_t>(code);
-}
 
 static QString number(double value)
 {

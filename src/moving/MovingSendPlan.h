@@ -1,6 +1,6 @@
 #pragma once
 
-#include "moving/GraphicsCode.h"
+#include "editor/ColumnCode.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,6 +34,3 @@ struct MovingSendPlan
 };
 
 MovingSendPlan planMovingSend(const QStringList& fileLines);
-
-// A text character as the displays take it: its Latin-1 code, the pound sign as 126.
-std::uint8_t displayByte(QChar c);

@@ -1,8 +1,7 @@
 #include "moving/SaveBlock.h"
 
 #include "moving/ClickSlider.h"
-#include "moving/GraphicsCode.h"
-#include "moving/LedGrid.h"
+#include "moving/MovingGrid.h"
 #include "moving/SaveBlockMath.h"
 #include "platform/Controls.h"
 

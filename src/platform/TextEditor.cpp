@@ -21,7 +21,14 @@ bool SystemTextEditor::open(const QString& path, QString* errorText)
     if (QProcess::startDetached(QStringLiteral("xdg-open"), {path}))
         return true;
 #endif
-    if (errorText)
+    if (errorText) {
         *errorText = QStringLiteral("No text editor could be started for ") + path;
+#if defined(Q_OS_LINUX)
+        // Outside a desktop session xdg-open is what finds the editor, and a bare system
+        // lacks it; say what to install rather than leave the user guessing.
+        *errorText += QStringLiteral(". Install the package xdg-utils, and a text editor "
+                                     "such as mousepad, then try again.");
+#endif
+    }
     return false;
 }

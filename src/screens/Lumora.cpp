@@ -1,6 +1,7 @@
 #include "screens/Lumora.h"
 
 #include "app/Startup.h"
+#include "editor/EditorPart.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -19,7 +20,7 @@ Lumora::Lumora(const Platform& platform)
 {
     bindLink();
     bindGrids();
-    bindMoving();
+    bindEditors();
     bindFiles();
     bindShell();
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 class DisplayLink;
@@ -15,9 +16,8 @@ class LumoraShowError;
 class LumoraStatic;
 class QButtonGroup;
 class StartupScreens;
+class EditorPart;
 class EditorWindow;
-class MovingEditor;
-class MovingFiles;
 class DirectoryClient;
 class DisplayBoxGrid;
 
@@ -53,6 +53,8 @@ public:
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
     DisplayLink& link() { return *m_link; }
+    // The built editors, by screen number.
+    EditorPart& part(int screen) const;
     // The display-box grids of the animation and static screens.
     DisplayBoxGrid& animGrid() { return *m_animGrid; }
     DisplayBoxGrid& staticGrid() { return *m_staticGrid; }
@@ -71,7 +73,7 @@ private:
     void bindShell();
     void bindLink();
     void bindGrids();
-    void bindMoving();
+    void bindEditors();
     void bindFiles();
 
     // Shell handlers.
@@ -80,6 +82,7 @@ private:
     // count and grid columns from AppState.
     void openScreen(EditorWindow* window);
     void editorClosing(EditorWindow* window, bool* accept);
+    EditorPart& partOf(EditorWindow* window) const;
 
     AppState m_state;
     LumoraShowError* m_error;
@@ -90,9 +93,8 @@ private:
     LumoraDir* m_dir;
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
-    MovingEditor* m_movingEditor = nullptr;
     DisplayLink* m_link = nullptr; // a child of this object
-    MovingFiles* m_movingFiles = nullptr;
+    std::array<std::unique_ptr<EditorPart>, 4> m_parts;
     DisplayBoxGrid* m_animGrid = nullptr;   // a child of the animation screen
     DisplayBoxGrid* m_staticGrid = nullptr; // a child of the static screen
 };

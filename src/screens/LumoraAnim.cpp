@@ -1,16 +1,5 @@
 #include "screens/LumoraAnim.h"
 
-#include "platform/Controls.h"
-
-#include <QBoxLayout>
-#include <QLabel>
-
 LumoraAnim::LumoraAnim(QWidget* parent)
     : EditorWindow(QStringLiteral("LumoraAnim"), QStringLiteral("Lumora Animation 03JUN06"), parent)
-{
-    // The unsaved-changes reminder; the editor that arrives with its files shows it.
-    m_label7 = Controls::label(this, QStringLiteral("Label7"),
-                               QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
-    m_label7->hide();
-    editorArea()->addWidget(m_label7);
-}
+{}

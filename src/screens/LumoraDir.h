@@ -1,12 +1,12 @@
 #pragma once
 
+#include "files/DirectoryClient.h"
 #include "platform/FileErrors.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class DirectoryClient;
 class DirectoryOpener;
 class DirectoryScreen;
 class QLabel;
@@ -14,7 +14,7 @@ struct AppState;
 struct Services;
 
 // The directory screen, where an editor's message file is chosen.
-class LumoraDir : public QWidget
+class LumoraDir : public QWidget, public DirectoryHost
 {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
     void clearHistoryEntries();
 
     // The folder that the file list shows; Rename File saves into it.
-    QString fileListFolder() const;
+    QString fileListFolder() const override;
 
     // Sets Drive1 to the drive that holds driveRoot. When the drive changes, the drive
     // handling runs and reports its own failures on the error screen. False, with error 68,
@@ -44,7 +44,7 @@ public:
     void openFor(int screen, QLabel* sendConfirm);
 
     // The editors plug in here, one client per screen number.
-    void setClient(int screen, DirectoryClient* client);
+    void setClient(int screen, DirectoryClient* client) override;
     DirectoryClient* client(int screen) const;
 
     DirectoryScreen& screen() { return *m_screen; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/EditorWindow.h"
+#include "editor/EditorWindow.h"
 
 // The main screen: the moving-message editor, its mode panel and the program's controls.
 class LumoraMain : public EditorWindow

@@ -2,6 +2,10 @@
 
 #include "app/SettingsFiles.h"
 #include "app/Startup.h"
+#include "editor/EditorPart.h"
+#include "files/DirectoryClient.h"
+#include "link/DisplayLink.h"
+#include "link/ModePanel.h"
 #include "editor/DisplayBoxGrid.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -29,12 +33,11 @@ public:
 
     void clearMainGrid() override
     {
-        if (auto* label7 = m_app.main().findChild<QLabel*>(QStringLiteral("Label7")))
-            label7->hide();
+        m_app.part(ScreenMain).directoryClient()->setReminderShown(false);
     }
     void showPicLabel(int display) override
     {
-        if (auto* label9 = m_app.anim().findChild<QLabel*>(QStringLiteral("Label9")))
+        if (QLabel* label9 = m_app.link().panel(ScreenAnim).picLabel())
             Controls::setCaption(label9, QStringLiteral("PIC ") + QString::number(display));
     }
     void chooseComPort(int index) override
@@ -152,6 +155,11 @@ void Lumora::openScreen(EditorWindow* window)
     window->activateWindow();
 }
 
+EditorPart& Lumora::partOf(EditorWindow* window) const
+{
+    return part(window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic);
+}
+
 void Lumora::editorClosing(EditorWindow* window, bool* accept)
 {
     if (m_state.DataChanged == 1) {
@@ -167,15 +175,11 @@ void Lumora::editorClosing(EditorWindow* window, bool* accept)
             *accept = false;
             return;
         }
-        if (a == Answer::Yes) {
-            if (auto* save = window->findChild<QPushButton*>(QStringLiteral("SaveIt"))) {
-                save->click();
-                // A save that failed has been reported; ending now would lose the changes.
-                if (m_state.DataChanged == 1) {
-                    *accept = false;
-                    return;
-                }
-            }
+        if (a == Answer::Yes && !savedEnough(partOf(window).save())) {
+            // A save that failed or was refused has said why; ending now would lose the
+            // changes.
+            *accept = false;
+            return;
         }
     }
     emit quitRequested();

@@ -1,6 +1,6 @@
 #include "static/StaticSendPlan.h"
 
-#include "moving/MovingSendPlan.h"
+#include "editor/DisplayByte.h"
 #include "platform/TextIO.h"
 
 #include <algorithm>

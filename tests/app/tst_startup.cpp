@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Start-up against real files in a temporary start-up folder, through the real windows.
 class TestStartup : public QObject
 {
@@ -295,6 +298,29 @@ private slots:
         QVERIFY(f.startup.texts().first().endsWith(
             QStringLiteral("\r\rThe loading has been aborted and you will be returned to the "
                            "previous screen.")));
+    }
+
+    // A start-up folder whose name is not valid UTF-8 reaches the program with characters it
+    // cannot read; the fatal message names the folder, its bad bytes shown, as the cause.
+    void undecodableStartupFolderNamesItself()
+    {
+        LumoraFixture f;
+        const QByteArray raw = QFile::encodeName(f.folder()) + "/Lumora\xFF\xFE";
+        QCOMPARE(::mkdir(raw.constData(), 0755), 0);
+        const QString before = QDir::currentPath();
+        QCOMPARE(::chdir(raw.constData()), 0);
+        f.startupFolder = QDir::currentPath(); // the folder as the program is given it
+        const bool started = f.start();
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(!started);
+        const QString cause =
+            QStringLiteral("The name of the start-up folder, %1/Lumora\\xFF\\xFE, is not valid "
+                           "UTF-8 text, so the files that Lumora keeps there cannot be reached. "
+                           "Rename the folder, or start Lumora from another one.")
+                .arg(f.folder());
+        QCOMPARE(Startup::undecodableFolderText(f.startupFolder).isEmpty(), false);
+        QCOMPARE(f.startup.texts(), QStringList{Startup::fatalText(cause)});
+        QCOMPARE(f.startup.boxes.first().icon, Icon::Stop);
     }
 
     void portButtonsWriteTheSettings()

@@ -109,6 +109,31 @@ private slots:
         QFETCH(CellColumns, cell);
         QCOMPARE(::displayShows(fed(bytes), display, ViewSettings{}, nowMs), cell);
     }
+
+    // How often the window must look again: never while nothing moves.
+    void changePeriod_data()
+    {
+        QTest::addColumn<QList<int>>("bytes");
+        QTest::addColumn<int>("periodMs");
+        QList<int> anim{7, 131};
+        for (int j = 0; j < 35; ++j)
+            anim << 129;
+        anim << 138 << 9; // rate 10
+        QTest::newRow("nothing came") << QList<int>{} << 0;
+        QTest::newRow("static text") << QList<int>{3, 5, 30, 'H', 'I', 15} << 0;
+        QTest::newRow("moving mode without a message") << QList<int>{13} << 0;
+        QTest::newRow("moving message not started") << QList<int>{4, 3, 5, 'I'} << 0;
+        QTest::newRow("moving at rate 5") << QList<int>{4, 3, 5, 'I', 13} << 20;
+        QTest::newRow("moving stopped") << QList<int>{4, 3, 5, 'I', 13, 16} << 0;
+        QTest::newRow("animation at rate 10") << anim + QList<int>{14} << 100;
+        QTest::newRow("animation not started") << anim << 0;
+    }
+    void changePeriod()
+    {
+        QFETCH(QList<int>, bytes);
+        QFETCH(int, periodMs);
+        QCOMPARE(changePeriodMs(fed(bytes), ViewSettings{}), periodMs);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChainView)

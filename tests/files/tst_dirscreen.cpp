@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Records what the directory screen asks of the editor it serves.
@@ -23,11 +26,16 @@ class RecordingClient : public DirectoryClient
 {
 public:
     explicit RecordingClient(AppState& s) : state(s) {}
-    void reloadFile() override { reloaded.append(state.SelectedPath[state.ActiveScreen]); }
+    bool reloadFile() override
+    {
+        reloaded.append(state.SelectedPath[state.ActiveScreen]);
+        return loads;
+    }
     void setReminderShown(bool shown) override { reminder.append(shown); }
     AppState& state;
     QStringList reloaded;
     QList<bool> reminder;
+    bool loads = true;
 };
 
 QListWidgetItem* itemNamed(QListWidget* list, const QString& text)
@@ -111,6 +119,42 @@ private slots:
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
         QCOMPARE(fx.find<FileList>("File1")->fileNames(), listed);
         QVERIFY(fx.errors.reports.isEmpty());
+    }
+
+    // Files whose names are not valid UTF-8 cannot be listed; the screen says how many of
+    // those that match the pattern it left out.
+    void namesThatCannotBeReadAreCounted()
+    {
+        DirFixture fx;
+        const QString f = fx.folder("msgs");
+        fx.touch(f, "LEDGraphA.txt");
+        const QByteArray raw = QFile::encodeName(f) + '/';
+        const QList<QByteArray> bad{"LEDGraph\xFF.txt", "LEDGraph\xC3(.TXT", "other\xFF.txt"};
+        for (const QByteArray& name : bad) {
+            const int fd = ::open((raw + name).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        fx.state.ActiveScreen = ScreenMain;
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
+        auto* list = fx.find<FileList>("File1");
+        QCOMPARE(list->fileNames(), QStringList{"LEDGraphA.txt"});
+        QCOMPARE(list->unreadableNames(), 2);
+        QCOMPARE(fx.find<QLabel>("UnreadNames")->text(),
+                 QStringLiteral("2 files here are not listed: their names are not valid UTF-8 "
+                                "text, so they cannot be read. Rename them to use them."));
+        QVERIFY(fx.errors.reports.isEmpty());
+
+        QCOMPARE(::unlink((raw + bad.at(1)).constData()), 0);
+        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
+        QCOMPARE(fx.find<QLabel>("UnreadNames")->text(),
+                 QStringLiteral("1 file here is not listed: its name is not valid UTF-8 text, so "
+                                "it cannot be read. Rename it to use it."));
+        QCOMPARE(::unlink((raw + bad.at(0)).constData()), 0);
+        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
+        QCOMPARE(fx.find<QLabel>("UnreadNames")->text(), QString());
     }
 
     void refreshShowsTheScreenState()
@@ -286,6 +330,26 @@ private slots:
         QCOMPARE(fx.historyFile(), (f + "\r\n").toLatin1());
         QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
         QVERIFY(fx.errors.reports.isEmpty());
+    }
+
+    void aFileTheEditorCannotLoadKeepsTheScreenOpen()
+    {
+        DirFixture fx;
+        RecordingClient client(fx.state);
+        client.loads = false;
+        fx.dir.setClient(1, &client);
+        const QString f = fx.folder("A");
+        fx.touch(f, "LEDGraphBad.txt", "x\r\n");
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.screen().dirshow(nullptr));
+        fx.dir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        clickItem(fx.find<FileList>("File1"), "LEDGraphBad.txt", true);
+        QCOMPARE(client.reloaded, QStringList{Paths::join(f, "LEDGraphBad.txt")});
+        // Another file can be chosen; nothing was recorded in the history.
+        QVERIFY(fx.dir.isVisible());
+        QCOMPARE(fx.historyFile(), QByteArray("<missing>"));
     }
 
     void doubleClickOnAFileThatHasGone()

@@ -1,9 +1,11 @@
 #include "LinkSupport.h"
 
+#include "link/DownloadRunner.h"
 #include "link/Exchange.h"
 #include "link/OrvexSerial.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -21,6 +23,9 @@ private slots:
     void badMapLineIsReportedNotGuessed();
     void secondExchangeCannotStartWhileOneRuns();
     void progressLineCountsBytes();
+    void runnerSendsThePlan_data();
+    void runnerSendsThePlan();
+    void runnerStopsAtEsc();
 };
 
 static void writeMap(const LinkFixture& f, const QByteArray& text)
@@ -236,6 +241,79 @@ void TestExchange::progressLineCountsBytes()
     QCOMPARE(progress.text(), QStringLiteral("40 of 40 bytes sent to COM1 (/dev/ttyS0)"));
     x.end();
     QVERIFY(progress.isHidden());
+}
+
+void TestExchange::runnerSendsThePlan_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("failWriteAt");
+    QTest::addColumn<bool>("failOpen");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<int>("unanswered");
+    QTest::addColumn<bool>("failed");
+    const QString open = QStringLiteral("open /dev/ttyS0 9600 8");
+    QTest::newRow("answered and unanswered bytes")
+        << QByteArray(1, '\x06') << -1 << false
+        << QStringList{open, "T 7", "R", "T 3", "T 129", "R", "close"} << 3 << 0 << false;
+    QTest::newRow("a silent chain counts the missing replies")
+        << QByteArray() << -1 << false
+        << QStringList{open, "T 7", "R", "T 3", "T 129", "R", "close"} << 3 << 2 << false;
+    QTest::newRow("a failed write sends nothing more")
+        << QByteArray(1, '\x06') << 1 << false << QStringList{open, "T 7", "R", "Tfail 3", "close"}
+        << 1 << 0 << true;
+    QTest::newRow("a missing port sends nothing")
+        << QByteArray(1, '\x06') << -1 << true << QStringList{open} << 0 << 0 << true;
+}
+
+void TestExchange::runnerSendsThePlan()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, failWriteAt);
+    QFETCH(bool, failOpen);
+    QFETCH(QStringList, log);
+    QFETCH(int, sent);
+    QFETCH(int, unanswered);
+    QFETCH(bool, failed);
+    LinkFixture f;
+    f.serial.reply = reply;
+    f.serial.failWriteAt = failWriteAt;
+    f.serial.failOpen = failOpen;
+    OrvexSerial serial(f.state, f.services);
+    serial.setReceiveWait(5);
+    QList<int> after;
+    const DownloadResult r = DownloadRunner::run(serial, {{7, true}, {3, false}, {129, true}},
+                                                 [&after](int i) { after.append(i); });
+    QCOMPARE(f.serial.log, log);
+    QCOMPARE(r.sent, sent);
+    QCOMPARE(r.unanswered, unanswered);
+    QCOMPARE(r.failed, failed);
+    QCOMPARE(r.complete(), !failed);
+    QCOMPARE(after.size(), sent);
+    QCOMPARE(f.errors.reports.size(), failed ? 1 : 0);
+    QVERIFY(!f.state.LinkBusy);
+}
+
+void TestExchange::runnerStopsAtEsc()
+{
+    LinkFixture f;
+    OrvexSerial serial(f.state, f.services);
+    QLabel progress;
+    serial.setProgressLabel(&progress);
+    const DownloadResult r =
+        DownloadRunner::run(serial, DownloadRunner::answered("ABCD"), [&progress](int i) {
+            if (i == 1) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&progress, &esc);
+            }
+        });
+    QVERIFY(r.stoppedByUser);
+    QVERIFY(!r.complete());
+    QCOMPARE(r.sent, 2);
+    QCOMPARE(f.serial.log,
+             (QStringList{"open /dev/ttyS0 9600 8", "T 65", "R", "T 66", "R", "close"}));
+    QVERIFY(progress.isHidden());
+    QVERIFY(f.errors.reports.isEmpty());
 }
 
 QTEST_MAIN(TestExchange)

@@ -8,9 +8,13 @@
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
-#include "moving/MovingEditor.h"
+#include "editor/EditorContext.h"
+#include "editor/EditorWindow.h"
+#include "files/DirectoryClient.h"
+#include "link/ModePanel.h"
 #include "link/OrvexSerial.h"
-#include "moving/MovingFiles.h"
+#include "moving/MovingEditor.h"
+#include "moving/MovingPart.h"
 #include "moving/MovingSend.h"
 
 #include <QFile>
@@ -20,8 +24,20 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-// The main screen's moving-message editor and file buttons on fakes, in one window, with a
-// temporary folder as the folder of the directory screen's file list.
+// The directory screen as the moving editor sees it: the folder of its file list, and the
+// client it registered.
+struct FakeDirectory : DirectoryHost
+{
+    explicit FakeDirectory(const QString& f) : folder(f) {}
+    QString folder;
+    DirectoryClient* client = nullptr;
+    void setClient(int, DirectoryClient* c) override { client = c; }
+    QString fileListFolder() const override { return folder; }
+};
+
+// The main screen's moving-message editor, built by the program's own buildMoving() on
+// fakes in a window of its own, with a temporary folder as the folder of the directory
+// screen's file list.
 struct MovingFixture
 {
     QTemporaryDir dir;
@@ -33,27 +49,23 @@ struct MovingFixture
     FakeSerialFactory serial;
     FakeDrives drives;
     Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
-    QString listFolder = dir.path();
-    QWidget window;
-    MovingEditor* moving = new MovingEditor(state, services, &window);
-    MovingFiles* files = new MovingFiles(
-        state, services, *moving, [this] { return listFolder; }, &window);
-    // The main screen's serial component and its Send Moving button, as the display link
-    // builds them.
+    FakeDirectory directory{dir.path()};
+    EditorWindow window{QStringLiteral("LumoraMain"), QStringLiteral("Lumora Graphics and Text")};
+    // The main screen's serial component and panel, as the display link builds them.
     OrvexSerial* serialComponent = new OrvexSerial(state, services, &window);
-    QPushButton* sendMessage = new QPushButton(QStringLiteral("Send Moving"), &window);
-    MovingSend* send = new MovingSend(
-        state, services, *moving, *files, [this] { return serialComponent; }, &window);
+    ModePanel* panel = new ModePanel(ScreenMain, &window);
+    EditorContext context{ScreenMain, state, services, window, *panel, *serialComponent, directory};
+    std::unique_ptr<MovingPart> part = buildMoving(context);
+    MovingEditor* moving = &part->editor();
+    QPushButton* sendMessage = part->downloadButton();
 
     MovingFixture()
     {
-        window.setObjectName(QStringLiteral("LumoraMain"));
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(moving);
-        layout->addWidget(files);
-        layout->addWidget(sendMessage);
-        sendMessage->setObjectName(QStringLiteral("SendMessage"));
-        QObject::connect(sendMessage, &QPushButton::clicked, send, &MovingSend::SendMessageClick);
+        window.panelArea()->insertWidget(0, panel);
+        // Send Moving shows in the program-mode group.
+        PanelState programMode;
+        programMode.mode = PanelMode::Program;
+        panel->showState(programMode);
         window.show();
     }
 

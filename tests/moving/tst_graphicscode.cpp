@@ -1,4 +1,4 @@
-#include "moving/GraphicsCode.h"
+#include "editor/ColumnCode.h"
 #include "moving/SaveBlockMath.h"
 
 #include <QTest>

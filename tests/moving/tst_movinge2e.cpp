@@ -1,7 +1,7 @@
 #include "support/FindControl.h"
 #include "support/ChainSimFixture.h"
 
-#include "moving/GraphicsCode.h"
+#include "editor/ColumnCode.h"
 #include "platform/Controls.h"
 #include "screens/LumoraMain.h"
 

@@ -1,7 +1,7 @@
 #include "support/FindControl.h"
 #include "support/Fixture.h"
 
-#include "moving/LedGrid.h"
+#include "moving/MovingGrid.h"
 #include "moving/MovingEditor.h"
 #include "moving/SaveBlockMath.h"
 #include "platform/Controls.h"

@@ -1,7 +1,7 @@
 #include "MovingFixture.h"
 
 #include "link/LengthByte.h"
-#include "moving/LedGrid.h"
+#include "moving/MovingGrid.h"
 #include "moving/SaveBlockMath.h"
 #include "platform/TextIO.h"
 #include "moving/SaveBlock.h"

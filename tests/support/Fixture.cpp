@@ -24,8 +24,9 @@ QByteArray LumoraFixture::readFile(const QString& name) const
 
 bool LumoraFixture::start()
 {
-    app = std::make_unique<Lumora>(Lumora::Platform{
-        dialogs, clock, editor, serialFactory ? *serialFactory : serial, drives, dir.path()});
+    app = std::make_unique<Lumora>(
+        Lumora::Platform{dialogs, clock, editor, serialFactory ? *serialFactory : serial, drives,
+                         startupFolder.isEmpty() ? dir.path() : startupFolder});
     const bool started = app->start();
     startup.boxes = dialogs.boxes;
     startup.events = dialogs.events;

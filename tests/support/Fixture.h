@@ -26,6 +26,8 @@ struct LumoraFixture
     bool start();
 
     QTemporaryDir dir;
+    // The start-up folder as the program is given it; empty for `dir`.
+    QString startupFolder;
     FakeDialogs dialogs;
     FakeDialogs startup;
     FakeClock clock;

@@ -7,12 +7,16 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +81,10 @@ int main(int argc, char** argv)
         {QStringLiteral("device"), QStringLiteral("Play the chain on serial device DEV."),
          QStringLiteral("DEV")},
         {QStringLiteral("window"), QStringLiteral("Show the displays in a window.")},
+        {QStringLiteral("geometry"),
+         QStringLiteral("Place and size the window as X11's WxH+X+Y (a negative offset counts "
+                        "from the right or bottom edge of the screen), e.g. 400x760-0+0."),
+         QStringLiteral("GEOMETRY")},
         {QStringLiteral("log"), QStringLiteral("Write the JSON records to FILE."),
          QStringLiteral("FILE")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
@@ -118,6 +126,13 @@ int main(int argc, char** argv)
     view.displays = qMin(view.displays, 128);
     if (p.isSet(QStringLiteral("device")) && p.isSet(QStringLiteral("link")))
         return fail(QStringLiteral("--link names a pseudo-terminal; a --device has its own path"));
+
+    std::optional<WindowGeometry> geometry;
+    if (p.isSet(QStringLiteral("geometry"))) {
+        geometry = parseGeometry(p.value(QStringLiteral("geometry")));
+        if (!geometry)
+            return fail(QStringLiteral("--geometry takes WxH, +X+Y or both, e.g. 400x760-0+0"));
+    }
 
     const bool window = p.isSet(QStringLiteral("window"));
     std::unique_ptr<QCoreApplication> app(window ? new QApplication(argc, argv)
@@ -185,7 +200,27 @@ int main(int argc, char** argv)
     if (window) {
         win = new ChainWindow(parser.state(), view, clock, linkPath.isEmpty() ? device : linkPath);
         QObject::connect(&line, &ChainLine::changed, win, [&] { win->refresh(lastFault); });
+        if (geometry && geometry->width > 0)
+            win->resize(geometry->width, geometry->height);
+        const auto place = [&] {
+            if (!geometry || !geometry->hasPosition)
+                return;
+            const QScreen* screen =
+                win->screen() ? win->screen() : QGuiApplication::primaryScreen();
+            if (!screen)
+                return;
+            const QRect area = screen->availableGeometry();
+            // A window asked to be taller or wider than the screen keeps within it.
+            const QSize extra = win->frameGeometry().size() - win->size();
+            const QSize room = area.size() - extra;
+            if (win->width() > room.width() || win->height() > room.height())
+                win->resize(win->size().boundedTo(room));
+            win->move(placeFrame(*geometry, win->frameGeometry().size(), area));
+        };
+        place();
         win->show();
+        // The window manager's frame is known only once the window is up; place it again.
+        QTimer::singleShot(300, win, place);
     }
 
     const int rc = app->exec();

@@ -87,20 +87,28 @@ CellColumns movingCell(const ChainState& s, int display, const ViewSettings& v, 
     return cell;
 }
 
-CellColumns animationCell(const ChainState& s, int display, qint64 nowMs)
+const Animation* animationOf(const ChainState& s, int display)
 {
-    const Animation* a = nullptr;
     const auto own = s.animations.constFind(display);
     if (own != s.animations.cend())
-        a = &own.value();
-    else if (s.hasAllAnimation)
-        a = &s.allAnimation;
+        return &own.value();
+    return s.hasAllAnimation ? &s.allAnimation : nullptr;
+}
+
+// A rate command sent after the download overrides the rate byte that came with it.
+int animationRateOf(const ChainState& s, const Animation& a)
+{
+    return s.animationRate >= 0 && s.animationRateMs > a.receivedMs ? s.animationRate
+                                                                    : (a.rateByte & 127);
+}
+
+CellColumns animationCell(const ChainState& s, int display, qint64 nowMs)
+{
+    const Animation* a = animationOf(s, display);
     CellColumns cell{};
     if (!a)
         return cell;
-    const int rate = s.animationRate >= 0 && s.animationRateMs > a->receivedMs
-                         ? s.animationRate
-                         : (a->rateByte & 127);
+    const int rate = animationRateOf(s, *a);
     // With sync on, all displays step together from the start of animation mode.
     const qint64 since = a->syncByte == 9 ? s.animationStartedMs : a->receivedMs;
     const qint64 frame = (qMax<qint64>(0, nowMs - since) / frameMs(rate)) % 7;
@@ -132,5 +140,24 @@ CellColumns displayShows(const ChainState& s, int display, const ViewSettings& v
         return staticCell(s, display, v);
     default:
         return {};
+    }
+}
+
+int changePeriodMs(const ChainState& s, const ViewSettings& v)
+{
+    switch (shownMode(s)) {
+    case 13:
+        return movingStrip(s.movingMessage).isEmpty() ? 0 : scrollStepMs(s.scrollRate);
+    case 14: {
+        int period = 0;
+        for (int d = 1; d <= v.displays; ++d)
+            if (const Animation* a = animationOf(s, d)) {
+                const int ms = frameMs(animationRateOf(s, *a));
+                period = period == 0 ? ms : qMin(period, ms);
+            }
+        return period;
+    }
+    default:
+        return 0;
     }
 }

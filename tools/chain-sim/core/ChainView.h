@@ -31,3 +31,9 @@ int frameMs(int rate);
 
 // What display d (1 = PIC1) shows at nowMs: the mode started last that is still started.
 CellColumns displayShows(const ChainState& s, int display, const ViewSettings& v, qint64 nowMs);
+
+// How often what the displays show can change: the scroll step of a moving message that is
+// shown, the shortest frame time of the animations being played, or 0 when nothing moves
+// (no mode started, static text, a moving mode without a message), so a window need not
+// look again until the next byte comes.
+int changePeriodMs(const ChainState& s, const ViewSettings& v);

@@ -1,22 +1,60 @@
 #include "ChainWindow.h"
 
-#include <QLabel>
+#include <QFileInfo>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
-constexpr int Pitch = 5;              // pixels from one LED to the next
+constexpr int Pitch = 5;              // pixels from one LED to the next, at full size
 constexpr int CellW = 5 * Pitch + 6;  // a display with its margin
 constexpr int CellH = 7 * Pitch + 18; // room for the display number below
 constexpr int BoardGap = 8;           // between boards of four
 constexpr int Margin = 10;
+constexpr double SmallestScale = 0.4; // below this the LEDs can no longer be told apart
 
 const QColor Lit(0xFF, 0x80, 0x00);
 const QColor Unlit(0x40, 0x28, 0x10);
 const QColor Board(0x10, 0x30, 0x10);
 
 } // namespace
+
+std::optional<WindowGeometry> parseGeometry(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(?:(\\d+)x(\\d+))?(?:([+-])(\\d+)([+-])(\\d+))?$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch() || text.trimmed().isEmpty())
+        return std::nullopt;
+    WindowGeometry g;
+    if (m.hasCaptured(1)) {
+        g.width = m.captured(1).toInt();
+        g.height = m.captured(2).toInt();
+        if (g.width <= 0 || g.height <= 0)
+            return std::nullopt;
+    }
+    if (m.hasCaptured(3)) {
+        g.hasPosition = true;
+        g.fromRight = m.captured(3) == QLatin1String("-");
+        g.x = m.captured(4).toInt();
+        g.fromBottom = m.captured(5) == QLatin1String("-");
+        g.y = m.captured(6).toInt();
+    }
+    return g;
+}
+
+QPoint placeFrame(const WindowGeometry& g, const QSize& frameSize, const QRect& screen)
+{
+    const int x = g.fromRight ? screen.left() + screen.width() - frameSize.width() - g.x
+                              : screen.left() + g.x;
+    const int y = g.fromBottom ? screen.top() + screen.height() - frameSize.height() - g.y
+                               : screen.top() + g.y;
+    return {x, y};
+}
 
 ChainPanel::ChainPanel(const ChainState& state, const ViewSettings& view,
                        const QElapsedTimer& clock, QWidget* parent)
@@ -28,6 +66,11 @@ ChainPanel::ChainPanel(const ChainState& state, const ViewSettings& view,
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_view.displays = qBound(1, m_view.displays, int(m_shown.size()));
+    m_tick.setTimerType(Qt::PreciseTimer);
+    connect(&m_tick, &QTimer::timeout, this, [this] { step(); });
+    refresh();
 }
 
 QPoint ChainPanel::cellOrigin(int display) const
@@ -52,18 +95,79 @@ QSize ChainPanel::sizeHint() const
     return {2 * Margin + cols * CellW + ((cols - 1) / 4) * BoardGap, 2 * Margin + rows * CellH};
 }
 
-void ChainPanel::paintEvent(QPaintEvent*)
+QSize ChainPanel::minimumSizeHint() const
 {
+    const QSize full = sizeHint();
+    return {int(std::ceil(full.width() * SmallestScale)),
+            int(std::ceil(full.height() * SmallestScale))};
+}
+
+double ChainPanel::scale() const
+{
+    const QSize full = sizeHint();
+    return qMin(double(width()) / full.width(), double(height()) / full.height());
+}
+
+QPointF ChainPanel::offset() const
+{
+    const QSize full = sizeHint();
+    const double s = scale();
+    return {(width() - full.width() * s) / 2, (height() - full.height() * s) / 2};
+}
+
+QRect ChainPanel::cellOnScreen(int display) const
+{
+    const double s = scale();
+    const QPointF o = offset();
+    const QRectF r(o + QPointF(cellOrigin(display)) * s, QSizeF(CellW, CellH) * s);
+    return r.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void ChainPanel::refresh()
+{
+    step();
+    const int period = changePeriodMs(m_state, m_view);
+    if (period <= 0) {
+        m_tick.stop();
+    } else if (!m_tick.isActive() || m_tick.interval() != period) {
+        m_tick.start(period);
+    }
+}
+
+void ChainPanel::step()
+{
+    const qint64 now = m_clock.elapsed();
+    for (int d = 1; d <= m_view.displays; ++d) {
+        const CellColumns cell = displayShows(m_state, d, m_view, now);
+        if (cell != m_shown[size_t(d - 1)]) {
+            m_shown[size_t(d - 1)] = cell;
+            update(cellOnScreen(d));
+        }
+    }
+}
+
+void ChainPanel::resizeEvent(QResizeEvent*)
+{
+    update();
+}
+
+void ChainPanel::paintEvent(QPaintEvent* event)
+{
+    ++m_repaints;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(offset());
+    const double s = scale();
+    p.scale(s, s);
     QFont f = font();
     f.setPixelSize(9);
     p.setFont(f);
-    const qint64 now = m_clock.elapsed();
     for (int d = 1; d <= m_view.displays; ++d) {
+        if (!event->rect().intersects(cellOnScreen(d)))
+            continue;
         const QPoint o = cellOrigin(d);
         p.fillRect(QRect(o, QSize(CellW - 2, CellH - 4)), Board);
-        const CellColumns cell = displayShows(m_state, d, m_view, now);
+        const CellColumns& cell = m_shown[size_t(d - 1)];
         p.setPen(Qt::NoPen);
         for (int c = 0; c < 5; ++c)
             for (int r = 0; r < 7; ++r) {
@@ -77,42 +181,88 @@ void ChainPanel::paintEvent(QPaintEvent*)
     }
 }
 
+TailLabel::TailLabel(QWidget* parent) : QLabel(parent)
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void TailLabel::setFullText(const QString& text)
+{
+    m_full = text;
+    setToolTip(text);
+    fit();
+}
+
+QSize TailLabel::minimumSizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(QStringLiteral("...")),
+            QLabel::minimumSizeHint().height()};
+}
+
+void TailLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void TailLabel::fit()
+{
+    setText(fontMetrics().elidedText(m_full, Qt::ElideLeft, qMax(0, contentsRect().width())));
+}
+
+namespace {
+
+// A rate or sync byte that has not come yet is shown as such, not as a number.
+QString received(int value, const QString& text)
+{
+    return value < 0 ? QStringLiteral("not received yet") : text;
+}
+
+} // namespace
+
 ChainWindow::ChainWindow(const ChainState& state, const ViewSettings& view,
-                         const QElapsedTimer& clock, const QString& device)
+                         const QElapsedTimer& clock, const QString& link)
     : m_state(state)
 {
     setObjectName(QStringLiteral("ChainWindow"));
-    setWindowTitle(QStringLiteral("Display chain on %1").arg(device));
+    // The title keeps to the link's name: a window manager cuts a long title in the middle,
+    // so the whole path goes into the window, where its end always shows.
+    setWindowTitle(QStringLiteral("Display chain - %1").arg(QFileInfo(link).fileName()));
     auto* layout = new QVBoxLayout(this);
+    auto* linkLabel = new TailLabel(this);
+    linkLabel->setObjectName(QStringLiteral("ChainLink"));
+    linkLabel->setFullText(QStringLiteral("Link: %1").arg(link));
     m_panel = new ChainPanel(state, view, clock, this);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("ChainStatus"));
     m_status->setWordWrap(true);
     m_fault = new QLabel(this);
     m_fault->setObjectName(QStringLiteral("ChainFault"));
-    layout->addWidget(m_panel);
+    m_fault->setWordWrap(true);
+    layout->addWidget(linkLabel);
+    layout->addWidget(m_panel, 1);
     layout->addWidget(m_status);
     layout->addWidget(m_fault);
-    m_tick.setInterval(20);
-    connect(&m_tick, &QTimer::timeout, m_panel, qOverload<>(&QWidget::update));
-    m_tick.start();
     refresh({});
 }
 
 void ChainWindow::refresh(const QString& lastFault)
 {
     const ChainState& s = m_state;
+    m_panel->refresh();
+    const QString sync = s.syncByte == 9   ? QStringLiteral("on")
+                         : s.syncByte == 8 ? QStringLiteral("off")
+                                           : QStringLiteral("not received yet");
+    // QLabel repaints only when its text really changes.
     m_status->setText(
-        QStringLiteral("Line %1 | mode bytes (20): %2 | moving %3, animation %4, static %5 | "
-                       "scroll rate %6, animation rate %7, sync %8 | answers %9, dropped %10")
+        QStringLiteral("Line %1, mode bytes (20): %2\nMoving %3, animation %4, static %5\n"
+                       "Scroll rate %6, animation rate %7, sync %8\nAnswers %9, dropped %10")
             .arg(s.lineOpen ? QStringLiteral("open") : QStringLiteral("closed"))
             .arg(s.modeCommands)
             .arg(modeStateName(s.moving), modeStateName(s.animation), modeStateName(s.statics))
-            .arg(s.scrollRate)
-            .arg(s.animationRate)
-            .arg(s.syncByte == 9   ? QStringLiteral("on")
-                 : s.syncByte == 8 ? QStringLiteral("off")
-                                   : QStringLiteral("-"))
+            .arg(received(s.scrollRate, QString::number(s.scrollRate)))
+            .arg(received(s.animationRate, QString::number(s.animationRate)))
+            .arg(sync)
             .arg(s.answersSent)
             .arg(s.answersDropped));
     m_fault->setText(

@@ -3,44 +3,97 @@
 #include "ChainView.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
-class QLabel;
+#include <array>
+#include <optional>
+
+// Where the window goes and how big it is, as X11's -geometry gives it: "WxH", "+X+Y" or
+// both ("400x760-0+0"); a negative offset counts from the right or bottom edge. Missing
+// parts keep the window's own choice.
+struct WindowGeometry
+{
+    int width = 0; // 0: the window's own size
+    int height = 0;
+    bool hasPosition = false;
+    int x = 0;
+    int y = 0;
+    bool fromRight = false;
+    bool fromBottom = false;
+};
+std::optional<WindowGeometry> parseGeometry(const QString& text);
+// The top left corner of a frame of `frameSize` placed by `g` on the screen area `screen`.
+QPoint placeFrame(const WindowGeometry& g, const QSize& frameSize, const QRect& screen);
 
 // The chain as it would look: its displays in rows like the PC's static screen, PIC1 at the
-// top right, boards of four, each cell drawn as 5 x 7 LEDs.
+// top right, boards of four, each cell drawn as 5 x 7 LEDs. It scales to the size it is given.
+// It repaints only the displays whose LEDs changed, and looks for changes only as often as
+// the scrolling or the animation moves on: with nothing moving it does nothing at all.
 class ChainPanel : public QWidget
 {
 public:
     ChainPanel(const ChainState& state, const ViewSettings& view, const QElapsedTimer& clock,
                QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Looks at the state again (after a byte came): repaints what changed and sets the pace.
+    void refresh();
+    // Paint events since the window was made: tests read it to see an idle window rest.
+    int repaintCount() const { return m_repaints; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
+    void step();
     QPoint cellOrigin(int display) const;
+    QRect cellOnScreen(int display) const;
+    double scale() const;
+    QPointF offset() const;
 
     const ChainState& m_state;
     ViewSettings m_view;
     const QElapsedTimer& m_clock;
+    std::array<CellColumns, 128> m_shown{};
+    QTimer m_tick;
+    int m_repaints = 0;
+};
+
+// A label that shows the end of a long text (a path) when it has too little room.
+class TailLabel : public QLabel
+{
+public:
+    explicit TailLabel(QWidget* parent = nullptr);
+    void setFullText(const QString& text);
+    QString fullText() const { return m_full; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void fit();
+    QString m_full;
 };
 
 class ChainWindow : public QWidget
 {
 public:
-    // `clock` is the one the parser's times are taken on.
+    // `clock` is the one the parser's times are taken on; `link` is the path Lumora opens.
     ChainWindow(const ChainState& state, const ViewSettings& view, const QElapsedTimer& clock,
-                const QString& device);
+                const QString& link);
     // Shows the latest state and fault.
     void refresh(const QString& lastFault);
+    ChainPanel* panel() const { return m_panel; }
 
 private:
     const ChainState& m_state;
     ChainPanel* m_panel;
     QLabel* m_status;
     QLabel* m_fault;
-    QTimer m_tick;
 };

@@ -1,9 +1,9 @@
-#include "moving/GraphicsCode.h"
+#include "editor/ColumnCode.h"
 
 std::uint8_t graphicsCode(const ColumnDots& dots)
 {
     unsigned code = 0x80;
-    for (int r = 0; r < 7; ++r)
+    for (int r = 0; r < ColumnRows; ++r)
         if (dots[static_cast<std::size_t>(r)])
             code |= 1u << (6 - r);
     return static_cast<std::uint8_t>(code);
@@ -12,7 +12,7 @@ std::uint8_t graphicsCode(const ColumnDots& dots)
 ColumnDots dotsOfCode(std::uint8_t code)
 {
     ColumnDots dots{};
-    for (int r = 0; r < 7; ++r)
+    for (int r = 0; r < ColumnRows; ++r)
         dots[static_cast<std::size_t>(r)] = (code >> (6 - r)) & 1u;
     return dots;
 }
@@ -36,7 +36,7 @@ ColumnDots dotsOfColumnLine(QStringView line)
     // Characters 8 to 14 (counted from 1) follow the code, the tab, "; " and the bit 7 "1".
     constexpr qsizetype FirstRow = 7;
     ColumnDots dots{};
-    for (int r = 0; r < 7; ++r) {
+    for (int r = 0; r < ColumnRows; ++r) {
         const qsizetype i = FirstRow + r;
         dots[static_cast<std::size_t>(r)] = i < line.size() && line.at(i) == u'1';
     }

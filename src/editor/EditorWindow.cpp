@@ -1,4 +1,4 @@
-#include "screens/EditorWindow.h"
+#include "editor/EditorWindow.h"
 
 #include "platform/Controls.h"
 

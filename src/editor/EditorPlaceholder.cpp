@@ -1,1 +1,0 @@
-// What the three editors share arrives here; the library exists so they can link it.

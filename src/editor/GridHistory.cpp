@@ -1,0 +1,115 @@
+#include "editor/GridHistory.h"
+
+#include "platform/Controls.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace {
+
+// The cells before and after one change. The change has already been made when the step is
+// pushed, so the first redo (QUndoStack runs it on push) does nothing.
+class CellsStep : public QUndoCommand
+{
+public:
+    CellsStep(const QString& what, GridHistory::Cells before, GridHistory::Cells after,
+              const std::function<void(const GridHistory::Cells&)>& write,
+              const std::function<void()>& edited)
+        : QUndoCommand(what), m_before(std::move(before)), m_after(std::move(after)),
+          m_write(write), m_edited(edited)
+    {}
+
+    void undo() override { show(m_before); }
+    void redo() override
+    {
+        if (m_pushed) {
+            m_pushed = false;
+            return;
+        }
+        show(m_after);
+    }
+
+private:
+    void show(const GridHistory::Cells& cells)
+    {
+        m_write(cells);
+        if (m_edited)
+            m_edited();
+    }
+
+    GridHistory::Cells m_before;
+    GridHistory::Cells m_after;
+    std::function<void(const GridHistory::Cells&)> m_write;
+    std::function<void()> m_edited;
+    bool m_pushed = true;
+};
+
+} // namespace
+
+GridHistory::GridHistory(std::function<Cells()> read, std::function<void(const Cells&)> write,
+                         std::function<void()> edited, QObject* parent)
+    : QObject(parent), m_read(std::move(read)), m_write(std::move(write)),
+      m_edited(std::move(edited)), m_stack(new QUndoStack(this))
+{}
+
+void GridHistory::begin(const QString& what)
+{
+    if (m_depth++ > 0)
+        return;
+    m_what = what;
+    m_before = m_read();
+}
+
+void GridHistory::end()
+{
+    if (m_depth == 0 || --m_depth > 0)
+        return;
+    Cells after = m_read();
+    if (after != m_before)
+        m_stack->push(
+            new CellsStep(m_what, std::move(m_before), std::move(after), m_write, m_edited));
+    m_before.clear();
+}
+
+void GridHistory::record(const QString& what, const std::function<void()>& edit)
+{
+    begin(what);
+    edit();
+    end();
+}
+
+void GridHistory::addShortcuts(QWidget* window)
+{
+    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), window);
+    auto* redo = new QShortcut(window);
+    redo->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QShortcut* s : {undo, redo})
+        s->setContext(Qt::WindowShortcut);
+    connect(undo, &QShortcut::activated, m_stack, &QUndoStack::undo);
+    connect(redo, &QShortcut::activated, m_stack, &QUndoStack::redo);
+}
+
+QPushButton* GridHistory::makeUndoButton(QWidget* parent)
+{
+    auto* b = Controls::button(parent, QStringLiteral("UndoIt"), QStringLiteral("Undo"));
+    b->setToolTip(QStringLiteral("Takes back the last change of the LED cells (Ctrl+Z)"));
+    b->setEnabled(m_stack->canUndo());
+    connect(m_stack, &QUndoStack::canUndoChanged, b, &QPushButton::setEnabled);
+    connect(b, &QPushButton::clicked, m_stack, &QUndoStack::undo);
+    return b;
+}
+
+QPushButton* GridHistory::makeRedoButton(QWidget* parent)
+{
+    auto* b = Controls::button(parent, QStringLiteral("RedoIt"), QStringLiteral("Redo"));
+    b->setToolTip(
+        QStringLiteral("Makes the last change taken back again (Ctrl+Shift+Z or Ctrl+Y)"));
+    b->setEnabled(m_stack->canRedo());
+    connect(m_stack, &QUndoStack::canRedoChanged, b, &QPushButton::setEnabled);
+    connect(b, &QPushButton::clicked, m_stack, &QUndoStack::redo);
+    return b;
+}

@@ -1,0 +1,124 @@
+#include "editor/LedGrid.h"
+
+#include "platform/Controls.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+
+static QString cellAccessibleName(int index, bool lit)
+{
+    return QStringLiteral("column %1, row %2, %3")
+        .arg(index / ColumnRows)
+        .arg(index % ColumnRows)
+        .arg(lit ? QStringLiteral("lit") : QStringLiteral("unlit"));
+}
+
+LedCell::LedCell(int index, QWidget* parent) : QWidget(parent), m_index(index)
+{
+    setObjectName(Controls::arrayName(QStringLiteral("Column1"), index));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LedCell::setColour(const QColor& colour)
+{
+    Controls::markColour(this, colour);
+    m_colour = colour;
+    update();
+}
+
+void LedCell::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), m_colour);
+}
+
+void LedCell::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void LedCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click is a press and a release on the same cell.
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked(m_index);
+}
+
+LedGrid::LedGrid(const LedGridShape& shape, QWidget* parent)
+    : QWidget(parent), m_shape(shape),
+      m_cells(static_cast<std::size_t>(shape.columns * ColumnRows), nullptr),
+      m_lit(m_cells.size(), shape.startLit)
+{
+    setObjectName(QStringLiteral("LedGrid"));
+    setFixedSize(columnX(shape.columns - 1) + CellSize, widthOf(ColumnRows));
+    const QColor start = shape.startLit ? Rgb::Lit : Rgb::Unlit;
+    for (int i = 0; i < cellCount(); ++i) {
+        auto* c = new LedCell(i, this);
+        c->setGeometry(columnX(i / ColumnRows), (i % ColumnRows) * Pitch, CellSize, CellSize);
+        c->setColour(start);
+        c->setAccessibleName(cellAccessibleName(i, shape.startLit));
+        connect(c, &LedCell::clicked, this, &LedGrid::cellClicked);
+        m_cells[static_cast<std::size_t>(i)] = c;
+    }
+}
+
+int LedGrid::columnX(int column) const
+{
+    const int areas = m_shape.frameColumns > 0 ? column / m_shape.frameColumns : 0;
+    return column * Pitch + areas * m_shape.frameGap;
+}
+
+void LedGrid::setLit(int index, bool lit)
+{
+    const auto i = static_cast<std::size_t>(index);
+    if (m_lit[i] == lit)
+        return;
+    m_lit[i] = lit;
+    m_cells[i]->setColour(lit ? Rgb::Lit : Rgb::Unlit);
+    m_cells[i]->setAccessibleName(cellAccessibleName(index, lit));
+}
+
+void LedGrid::clearAll()
+{
+    for (int i = 0; i < cellCount(); ++i)
+        setLit(i, false);
+}
+
+ColumnDots LedGrid::column(int column) const
+{
+    ColumnDots dots{};
+    for (int r = 0; r < ColumnRows; ++r)
+        dots[static_cast<std::size_t>(r)] = isLit(cellIndex(column, r));
+    return dots;
+}
+
+void LedGrid::setColumn(int column, const ColumnDots& dots)
+{
+    for (int r = 0; r < ColumnRows; ++r)
+        setLit(cellIndex(column, r), dots[static_cast<std::size_t>(r)]);
+}
+
+void LedGrid::copyColumn(int from, int to)
+{
+    for (int r = 0; r < ColumnRows; ++r)
+        setLit(cellIndex(to, r), isLit(cellIndex(from, r)));
+}
+
+void LedGrid::insertColumn(int v)
+{
+    for (int c = columns() - 2; c >= v; --c)
+        copyColumn(c, c + 1);
+    setColumn(v, ColumnDots{});
+}
+
+void LedGrid::deleteColumn(int v)
+{
+    for (int c = v; c <= columns() - 2; ++c)
+        copyColumn(c + 1, c);
+    setColumn(columns() - 1, ColumnDots{});
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "editor/ColumnCode.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// One LED cell: a square that paints its colour and reports a mouse click. It is a plain
+// widget rather than a label: hundreds of them are built at every start-up.
+class LedCell : public QWidget
+{
+    Q_OBJECT
+public:
+    LedCell(int index, QWidget* parent);
+
+    int index() const { return m_index; }
+    void setColour(const QColor& colour);
+
+signals:
+    void clicked(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_index;
+    QColor m_colour;
+    bool m_pressed = false;
+};
+
+// What a grid looks like: its columns of 7 cells, how they group into frame areas, and
+// whether the cells start lit.
+struct LedGridShape
+{
+    int columns = 40;
+    // Columns per frame area, 0 for one area; frameGap is the extra room between two areas.
+    int frameColumns = 0;
+    int frameGap = 0;
+    bool startLit = false;
+};
+
+// An LED grid Column1(0..n-1): columns of 7 cells, cell index = 7 x column + row, each cell
+// lit (#FF8000) or unlit (#E0E0E0). A click on a cell is reported by cellClicked; what it
+// does to the document is the editor's handler (mostly toggle()). Cells are copied one by
+// one, so inserting and deleting columns work on what the cells show.
+class LedGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int CellSize = 14;
+    static constexpr int Gap = 2;
+    static constexpr int Pitch = CellSize + Gap;
+    // Width of n grid columns on screen, without the gap after the last one.
+    static constexpr int widthOf(int columns) { return columns * Pitch - Gap; }
+    static constexpr int cellIndex(int column, int row) { return ColumnRows * column + row; }
+
+    explicit LedGrid(const LedGridShape& shape, QWidget* parent = nullptr);
+
+    const LedGridShape& shape() const { return m_shape; }
+    int columns() const { return m_shape.columns; }
+    int cellCount() const { return int(m_lit.size()); }
+    // Left edge of a column, frame gaps included.
+    int columnX(int column) const;
+
+    bool isLit(int index) const { return m_lit[static_cast<std::size_t>(index)]; }
+    void setLit(int index, bool lit);
+    void toggle(int index) { setLit(index, !isLit(index)); }
+    void clearAll();
+
+    ColumnDots column(int column) const;
+    void setColumn(int column, const ColumnDots& dots);
+    std::uint8_t codeOf(int column) const { return graphicsCode(this->column(column)); }
+
+    // Copying column a to column b gives each cell of b the state of a's cell in that row.
+    void copyColumn(int from, int to);
+    // Shifts columns v..n-2 one place right (from the right edge down, so nothing is
+    // overwritten before it is copied); the last column is lost and column v blanked.
+    void insertColumn(int v);
+    // Shifts columns v+1..n-1 one place left (from v up); the last column is blanked.
+    void deleteColumn(int v);
+
+    LedCell* cell(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
+
+signals:
+    void cellClicked(int index);
+
+private:
+    LedGridShape m_shape;
+    std::vector<LedCell*> m_cells;
+    std::vector<bool> m_lit;
+};

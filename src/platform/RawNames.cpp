@@ -1,0 +1,115 @@
+#include "platform/RawNames.h"
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <memory>
+#endif
+
+namespace RawNames {
+
+bool decodes(const QByteArray& raw)
+{
+    for (char c : raw)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QFile::encodeName(QFile::decodeName(raw)) == raw;
+    return true; // plain ASCII, the usual case, needs no decoding to tell
+}
+
+// The length of the valid UTF-8 sequence at i, or 0 when the byte there begins none.
+static int utf8SequenceAt(const QByteArray& raw, qsizetype i)
+{
+    const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(raw.at(k)); };
+    const unsigned char b = byte(i);
+    int len = 0;
+    unsigned min = 0;
+    unsigned cp = 0;
+    if (b < 0x80)
+        return 1;
+    if ((b & 0xE0) == 0xC0) {
+        len = 2, min = 0x80, cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        len = 3, min = 0x800, cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        len = 4, min = 0x10000, cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + len > raw.size())
+        return 0;
+    for (int k = 1; k < len; ++k) {
+        const unsigned char c = byte(i + k);
+        if ((c & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+QString shown(const QByteArray& raw)
+{
+    if (decodes(raw))
+        return QFile::decodeName(raw);
+    QString out;
+    for (qsizetype i = 0; i < raw.size();) {
+        const int len = utf8SequenceAt(raw, i);
+        if (len > 0) {
+            out += QString::fromUtf8(raw.mid(i, len));
+            i += len;
+        } else {
+            out += QString::asprintf("\\x%02X", unsigned(static_cast<unsigned char>(raw.at(i))));
+            ++i;
+        }
+    }
+    return out;
+}
+
+int undecodableFiles(const QString& folder, const std::function<bool(const QString&)>& counts)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(folder);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.constData()), ::closedir);
+    if (!dir)
+        return 0;
+    int n = 0;
+    while (const dirent* e = ::readdir(dir.get())) {
+        const QByteArray name(e->d_name);
+        if (name.startsWith('.') || decodes(name))
+            continue;
+        bool file = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st
+            {
+            };
+            const QByteArray full = path + '/' + name;
+            file = ::stat(full.constData(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (file && (!counts || counts(QString::fromUtf8(name))))
+            ++n;
+    }
+    return n;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(counts);
+    return 0; // names are UTF-16 there and always decode
+#endif
+}
+
+QByteArray currentFolder()
+{
+#ifdef Q_OS_UNIX
+    char buf[PATH_MAX];
+    if (::getcwd(buf, sizeof buf))
+        return QByteArray(buf);
+#endif
+    return QByteArray();
+}
+
+} // namespace RawNames

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// File names as the file system holds them: bytes, which Qt reads as text in the system's
+// encoding (UTF-8 here). A name that is not valid in that encoding cannot be turned into a
+// QString and back: Qt's folder listings leave such names out, and a path decoded from one
+// names no file. These helpers find such names so that the user can be told.
+namespace RawNames {
+
+// Whether the bytes decode to a name that encodes back to the same bytes.
+bool decodes(const QByteArray& raw);
+
+// The name for showing to the user: valid UTF-8 as its characters, every other byte as
+// "\xHH" (two upper-case hexadecimal digits).
+QString shown(const QByteArray& raw);
+
+// The number of non-hidden files (regular files, or links to them) in the folder whose names
+// do not decode and whose name, decoded with each undecodable byte as U+FFFD, passes
+// `counts` (all of them when `counts` is empty). 0 when the folder cannot be read.
+int undecodableFiles(const QString& folder, const std::function<bool(const QString&)>& counts);
+
+// The working folder as the system holds it; empty when it cannot be read.
+QByteArray currentFolder();
+
+} // namespace RawNames
