@@ -1,9 +1,12 @@
 #include "editor/LedGrid.h"
 
+#include "editor/GridDrawing.h"
+#include "editor/LedCellAccessible.h"
 #include "platform/Controls.h"
 
+#include <QAccessible>
+
 #include <QFrame>
-#include <QMouseEvent>
 #include <QPainter>
 
 static QString cellAccessibleName(int index, bool lit)
@@ -32,23 +35,6 @@ void LedCell::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), m_colour);
 }
 
-void LedCell::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void LedCell::mouseReleaseEvent(QMouseEvent* event)
-{
-    // A click is a press and a release on the same cell.
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked(m_index);
-}
-
 LedGrid::LedGrid(const LedGridShape& shape, QWidget* parent)
     : QWidget(parent), m_shape(shape),
       m_cells(static_cast<std::size_t>(shape.columns * ColumnRows), nullptr),
@@ -62,9 +48,10 @@ LedGrid::LedGrid(const LedGridShape& shape, QWidget* parent)
         c->setGeometry(columnX(i / ColumnRows), (i % ColumnRows) * Pitch, CellSize, CellSize);
         c->setColour(start);
         c->setAccessibleName(cellAccessibleName(i, shape.startLit));
-        connect(c, &LedCell::clicked, this, &LedGrid::cellClicked);
         m_cells[static_cast<std::size_t>(i)] = c;
     }
+    m_drawing = new GridDrawing(*this);
+    installLedCellAccessible();
 }
 
 int LedGrid::columnX(int column) const
@@ -81,6 +68,18 @@ void LedGrid::setLit(int index, bool lit)
     m_lit[i] = lit;
     m_cells[i]->setColour(lit ? Rgb::Lit : Rgb::Unlit);
     m_cells[i]->setAccessibleName(cellAccessibleName(index, lit));
+    if (QAccessible::isActive()) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(m_cells[i], checked);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LedGrid::setCells(const std::vector<bool>& cells)
+{
+    for (int i = 0; i < cellCount() && i < int(cells.size()); ++i)
+        setLit(i, cells[static_cast<std::size_t>(i)]);
 }
 
 void LedGrid::clearAll()
