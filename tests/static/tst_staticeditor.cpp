@@ -315,6 +315,24 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f->app->statics()));
     }
 
+    // The display chosen on this screen is the one Send Animate on the animation screen
+    // addresses.
+    void sendAnimateAddressesTheDisplayChosenHere()
+    {
+        f->writeFile("LEDAnimEmpty.txt", QByteArray());
+        f->app->state().SelectedPath[ScreenAnim] = f->path("LEDAnimEmpty.txt");
+        f->app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimEmpty.txt");
+        f->app->part(ScreenAnim).directoryClient()->reloadFile();
+        QTest::mouseDClick(box(5), Qt::LeftButton);
+        programMode();
+        f->dialogs.clear();
+        QTest::mouseClick(findControl<QPushButton>(f->app->anim(), "SendAnimate"), Qt::LeftButton);
+        const QByteArray sent = f->serial.bytes();
+        QVERIFY2(sent.size() > 2, qPrintable(f->dialogs.texts().join(u'|')));
+        QCOMPARE(int(quint8(sent.at(0))), 7);
+        QCOMPARE(int(quint8(sent.at(1))) & 127, 6);
+    }
+
     void sendText_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -356,6 +374,25 @@ private slots:
         QVERIFY(f->dialogs.events.isEmpty());
         QCOMPARE(f->app->state().StaticText.size(),
                  qsizetype(QString::fromUtf8(file).remove(u'\r').remove(u'\n').size()));
+    }
+
+    // While the text goes out, the static screen's progress line counts the bytes.
+    void progressLineDuringTheSend()
+    {
+        choose("LEDStaticA.txt", "HELLO\r\n");
+        programMode();
+        auto* progress = child<QLabel>("LinkProgress");
+        QStringList seen;
+        f->serial.duringExchange = [&] {
+            if (!progress->isHidden() && (seen.isEmpty() || seen.last() != progress->text()))
+                seen << progress->text();
+        };
+        click("SendText");
+        f->serial.duringExchange = {};
+        QVERIFY(!seen.isEmpty());
+        QVERIFY2(seen.last().startsWith(QStringLiteral("8 of 8 bytes sent")),
+                 qPrintable(seen.join(u'|')));
+        QVERIFY(progress->isHidden() || progress->text().isEmpty());
     }
 
     void sendWithNoFileIsSilent()
