@@ -2,6 +2,7 @@
 #include "support/Fixture.h"
 
 #include "editor/DisplayBox.h"
+#include "editor/DisplayBoxGrid.h"
 #include "editor/EditorPart.h"
 #include "files/DirectoryClient.h"
 #include "platform/Controls.h"
@@ -295,7 +296,8 @@ private slots:
     // put it (the animation screen's moves it to Test).
     void doubleClickSetsTheSelectedDisplay()
     {
-        auto* animBox0 = findControl<DisplayBox>(f->app->anim(), Controls::arrayName("Text1", 0));
+        // The animation screen was never shown: its boxes come through the grid's handle.
+        auto* animBox0 = f->app->animGrid().box(0);
         auto* label9 = findControl<QLabel>(f->app->anim(), QStringLiteral("Label9"));
         const QString pic = label9->text();
         f->app->statics().activateWindow();
