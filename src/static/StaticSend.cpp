@@ -39,11 +39,16 @@ void StaticSend::SendTextClick()
     }
     const DownloadResult result =
         DownloadRunner::run(m_serial, DownloadRunner::answered(plan.bytes));
-    // A port failure has been reported by the link; the chain did not get the text.
-    if (!result.complete())
+    // A port failure has been reported by the link; the chain did not get the text. A stop
+    // says how far it got.
+    if (!result.complete()) {
+        DownloadReport::tell(m_services.dialogs, result, int(plan.bytes.size()));
         return;
+    }
     if (m_sendConfirm) {
         Controls::setCaption(m_sendConfirm, QStringLiteral("Static message sent"));
         m_sendConfirm->show();
     }
+    // A chain that did not answer is not reported as a success without a word.
+    DownloadReport::tell(m_services.dialogs, result, int(plan.bytes.size()));
 }
