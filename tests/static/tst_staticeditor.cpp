@@ -313,6 +313,24 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f->app->statics()));
     }
 
+    // The display chosen on this screen is the one Send Animate on the animation screen
+    // addresses.
+    void sendAnimateAddressesTheDisplayChosenHere()
+    {
+        f->writeFile("LEDAnimEmpty.txt", QByteArray());
+        f->app->state().SelectedPath[ScreenAnim] = f->path("LEDAnimEmpty.txt");
+        f->app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimEmpty.txt");
+        f->app->part(ScreenAnim).directoryClient()->reloadFile();
+        QTest::mouseDClick(box(5), Qt::LeftButton);
+        programMode();
+        f->dialogs.clear();
+        QTest::mouseClick(findControl<QPushButton>(f->app->anim(), "SendAnimate"), Qt::LeftButton);
+        const QByteArray sent = f->serial.bytes();
+        QVERIFY2(sent.size() > 2, qPrintable(f->dialogs.texts().join(u'|')));
+        QCOMPARE(int(quint8(sent.at(0))), 7);
+        QCOMPARE(int(quint8(sent.at(1))) & 127, 6);
+    }
+
     void sendText_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -356,6 +374,25 @@ private slots:
                  qsizetype(QString::fromUtf8(file).remove(u'\r').remove(u'\n').size()));
     }
 
+    // While the text goes out, the static screen's progress line counts the bytes.
+    void progressLineDuringTheSend()
+    {
+        choose("LEDStaticA.txt", "HELLO\r\n");
+        programMode();
+        auto* progress = child<QLabel>("LinkProgress");
+        QStringList seen;
+        f->serial.duringExchange = [&] {
+            if (!progress->isHidden() && (seen.isEmpty() || seen.last() != progress->text()))
+                seen << progress->text();
+        };
+        click("SendText");
+        f->serial.duringExchange = {};
+        QVERIFY(!seen.isEmpty());
+        QVERIFY2(seen.last().startsWith(QStringLiteral("8 of 8 bytes sent")),
+                 qPrintable(seen.join(u'|')));
+        QVERIFY(progress->isHidden() || progress->text().isEmpty());
+    }
+
     void sendWithNoFileIsSilent()
     {
         f->app->state().StaticText = QStringLiteral("HELLO");
@@ -381,6 +418,32 @@ private slots:
         programMode();
         click("SendText");
         QCOMPARE(f->serial.log, exchangeLog("\x03\x07\x1EHELLO"));
+    }
+
+    // A port that cannot be opened, or a write that fails part-way, is reported once on the
+    // error screen and confirms nothing; the button stays for another try.
+    void portFailureConfirmsNothing_data()
+    {
+        QTest::addColumn<bool>("failOpen");
+        QTest::addColumn<int>("failWriteAt");
+        QTest::newRow("port missing") << true << -1;
+        QTest::newRow("write fails at the fourth byte") << false << 3;
+    }
+    void portFailureConfirmsNothing()
+    {
+        QFETCH(bool, failOpen);
+        QFETCH(int, failWriteAt);
+        choose("LEDStaticA.txt", "HELLO\r\n");
+        programMode();
+        Controls::setCaption(confirm(), QStringLiteral("Now in Program Mode"));
+        f->serial.failOpen = failOpen;
+        f->serial.failWriteAt = failWriteAt;
+        click("SendText");
+        QVERIFY(f->app->errorScreen().isVisible());
+        QCOMPARE(f->dialogs.events, QStringList{"beep"});
+        QCOMPARE(confirm()->text(), QStringLiteral("Now in Program Mode"));
+        QVERIFY(!child<QPushButton>("SendText")->isHidden());
+        QCOMPARE(f->app->state().LinkBusy, false);
     }
 
     // A character with no 8-bit code is named before anything is sent, and nothing is.
