@@ -2,6 +2,7 @@
 #include "support/Fixture.h"
 
 #include "editor/DisplayBox.h"
+#include "editor/DisplayBoxGrid.h"
 #include "editor/EditorPart.h"
 #include "files/DirectoryClient.h"
 #include "platform/Controls.h"
@@ -295,7 +296,8 @@ private slots:
     // put it (the animation screen's moves it to Test).
     void doubleClickSetsTheSelectedDisplay()
     {
-        auto* animBox0 = findControl<DisplayBox>(f->app->anim(), Controls::arrayName("Text1", 0));
+        // The animation screen was never shown: its boxes come through the grid's handle.
+        auto* animBox0 = f->app->animGrid().box(0);
         auto* label9 = findControl<QLabel>(f->app->anim(), QStringLiteral("Label9"));
         const QString pic = label9->text();
         f->app->statics().activateWindow();
@@ -391,6 +393,43 @@ private slots:
         QVERIFY2(seen.last().startsWith(QStringLiteral("8 of 8 bytes sent")),
                  qPrintable(seen.join(u'|')));
         QVERIFY(progress->isHidden() || progress->text().isEmpty());
+    }
+
+    // Esc or the Stop button part-way: the rest does not go out, the user is told how far it
+    // got, and nothing is confirmed. A chain that does not answer gets every byte, the
+    // confirmation shows, and the user hears of the missing answers.
+    void stoppedOrUnanswered()
+    {
+        choose("LEDStaticA.txt", "HELLO\r\n");
+        programMode();
+        Controls::setCaption(confirm(), QString());
+        bool pressed = false;
+        f->serial.duringExchange = [&] {
+            if (pressed || f->serial.bytes().size() != 4 || f->serial.log.last() == "R")
+                return;
+            pressed = true;
+            QTest::keyClick(&f->app->statics(), Qt::Key_Escape);
+        };
+        click("SendText");
+        f->serial.duringExchange = {};
+        QVERIFY(pressed);
+        QCOMPARE(f->serial.log, exchangeLog("\x03\x07\x1EH"));
+        QCOMPARE(f->dialogs.events, (QStringList{"beep", "box"}));
+        QVERIFY2(f->dialogs.lastText().startsWith(
+                     QStringLiteral("Sending was stopped after 4 of 8 bytes")),
+                 qPrintable(f->dialogs.lastText()));
+        QCOMPARE(confirm()->text(), QString());
+
+        f->serial.clear();
+        f->dialogs.clear();
+        f->serial.reply.clear();
+        click("SendText");
+        QCOMPARE(f->serial.bytes(), QByteArray("\x03\x07\x1EHELLO"));
+        QCOMPARE(confirm()->text(), QStringLiteral("Static message sent"));
+        QCOMPARE(f->dialogs.events, (QStringList{"beep", "box"}));
+        QVERIFY2(f->dialogs.lastText().startsWith(
+                     QStringLiteral("8 of the 8 bytes sent got no answer from the chain.")),
+                 qPrintable(f->dialogs.lastText()));
     }
 
     void sendWithNoFileIsSilent()
