@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     QtSerialBackendFactory serial;
     SystemDriveList drives;
     Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath()});
-    QObject::connect(&lumora, &Lumora::quitRequested, &app, &QApplication::quit);
+    endThrough(lumora);
     if (!lumora.start())
         return 1;
     return app.exec();

@@ -4,6 +4,7 @@
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 #include "editor/EditorContext.h"
+#include "editor/MessageFileCheck.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -125,6 +126,12 @@ bool EditorFiles::readSelected(QStringList* lines)
 bool EditorFiles::reloadFile()
 {
     const bool selected = selectedPath() != NoFileSelectedYet;
+    // A file that does not look like a message file is loaded only when the user says so;
+    // declined, the screen keeps its document and its file.
+    m_reloadDeclined =
+        selected && !MessageFileCheck::confirmLoad(m_services.dialogs, selectedPath());
+    if (m_reloadDeclined)
+        return false;
     m_document.reloadStarting(selected);
     if (!selected) {
         requireFile();

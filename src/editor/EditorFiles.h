@@ -29,6 +29,7 @@ public:
 
     SaveResult saveFile();
     bool reloadFile() override;
+    bool reloadDeclined() const override { return m_reloadDeclined; }
     void setReminderShown(bool shown) override;
     void renameFile();
     void viewFile();
@@ -56,6 +57,7 @@ private:
     QLabel* m_selectedFile;
     QLabel* m_label22;
     QLineEdit* m_text4;
+    bool m_reloadDeclined = false;
 };
 
 // Reads a file's lines for a handler: ActionText names the file while it is read, and a

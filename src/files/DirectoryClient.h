@@ -12,6 +12,10 @@ public:
     // as its file name, and returns when done. False when the file was not loaded; the
     // editor has then said why, and the directory screen stays open for another choice.
     virtual bool reloadFile() = 0;
+    // True when the last reloadFile loaded nothing because the user declined a file that did
+    // not look like a message file; the directory screen then also puts back the file chosen
+    // before, so the editor goes on with the file its document came from.
+    virtual bool reloadDeclined() const { return false; }
     // The reminder "Don't forget to save this file!" (the editor's Label7).
     virtual void setReminderShown(bool shown) = 0;
 };

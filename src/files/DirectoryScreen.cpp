@@ -329,6 +329,8 @@ bool DirectoryScreen::chooseFile(const QString& name)
 {
     const int screen = served();
     const QString full = fullName(name);
+    const QString before[] = {m_state.ScreenFolder[screen], m_state.SelectedPath[screen],
+                              m_state.SelectedName[screen], m_state.SelectedBytes[screen]};
     m_state.ScreenFolder[screen] = m_dir1->path();
     m_state.SelectedPath[screen] = full;
     m_state.SelectedName[screen] = name;
@@ -343,8 +345,18 @@ bool DirectoryScreen::chooseFile(const QString& name)
     file.close();
     m_state.SelectedBytes[screen] = QString::number(FileNames::shownBytes(length));
     // A file the editor could not load leaves the screen open, so another can be chosen.
-    if (DirectoryClient* c = client(screen); c && !c->reloadFile())
+    if (DirectoryClient* c = client(screen); c && !c->reloadFile()) {
+        if (c->reloadDeclined()) {
+            // The editor goes on with its file; a later Save File must not write the
+            // document over the file that was declined.
+            m_state.ScreenFolder[screen] = before[0];
+            m_state.SelectedPath[screen] = before[1];
+            m_state.SelectedName[screen] = before[2];
+            m_state.SelectedBytes[screen] = before[3];
+            m_text1->setText(before[2]);
+        }
         return false;
+    }
     leave();
     return true;
 }

@@ -44,8 +44,14 @@ void FolderList::setPath(const QString& folder)
     }
     setCurrentRow(count() - 1);
 
-    QStringList subfolders =
-        QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Only what opens as a folder: QDir lets a link to a device (a simulator's
+    // pseudo-terminal) through its folder filter, and double-clicking one fails.
+    QStringList subfolders;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& entry : entries)
+        if (entry.isDir())
+            subfolders << entry.fileName();
     std::sort(subfolders.begin(), subfolders.end(),
               [](const QString& a, const QString& b) { return FileNames::naturalLess(a, b); });
     for (const QString& name : subfolders) {

@@ -46,6 +46,12 @@ Answer QtDialogs::message(Icon icon, const QString& text, Buttons buttons)
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         break;
+    case Buttons::YesNo:
+        // No is the default: Enter or Esc does not take the risky way.
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
@@ -63,6 +69,8 @@ Answer QtDialogs::message(Icon icon, const QString& text, Buttons buttons)
     case QMessageBox::Cancel:
         return Answer::Cancel;
     default:
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+        return buttons == Buttons::Ok      ? Answer::Ok
+               : buttons == Buttons::YesNo ? Answer::No
+                                           : Answer::Cancel;
     }
 }

@@ -6,7 +6,7 @@ class QWidget;
 
 // The icons and button sets of the system's message boxes.
 enum class Icon { Information, Exclamation, Stop };
-enum class Buttons { Ok, YesNoCancel, RetryCancel };
+enum class Buttons { Ok, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Yes, No, Cancel, Retry };
 
 // Message boxes and the beep. Handlers pass the exact texts, with their carriage returns

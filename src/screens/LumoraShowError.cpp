@@ -9,9 +9,94 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The width the screen keeps; the height follows from the texts it is given.
+constexpr int ScreenWidth = 560;
+
+// A label for the texts that a report fills in: wrapped at blanks where it can and anywhere
+// else, so a long path without blanks breaks over lines instead of running off the window,
+// and tall enough for every line at the width it is given. text() stays the text as given.
+class MessageLabel : public QLabel
+{
+public:
+    explicit MessageLabel(QWidget* parent) : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override
+    {
+        const QMargins m = contentsMargins();
+        return textHeight(w - m.left() - m.right()) + m.top() + m.bottom();
+    }
+    QSize sizeHint() const override
+    {
+        const int w = qMin(fontMetrics().horizontalAdvance(text()) + 2, ScreenWidth - 60);
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().averageCharWidth() * 10, fontMetrics().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = contentsRect();
+        QTextLayout layout(text(), font());
+        layOut(layout, r.width());
+        p.setPen(palette().color(QPalette::WindowText));
+        layout.draw(&p, r.topLeft());
+    }
+
+private:
+    int textHeight(int width) const
+    {
+        if (text().isEmpty())
+            return fontMetrics().height();
+        QTextLayout layout(text(), font());
+        return int(std::ceil(layOut(layout, width)));
+    }
+    // Breaks the text into lines of `width`, placed as the label's alignment says; returns
+    // the height they take.
+    qreal layOut(QTextLayout& layout, int width) const
+    {
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax(1, width));
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        return y;
+    }
+};
+
+QLabel* messageLabel(QWidget* parent, const QString& name)
+{
+    auto* l = new MessageLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
 
 static QFrame* redBox(QWidget* parent)
 {
@@ -38,8 +123,7 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     auto* label4 =
         Controls::label(upper, QStringLiteral("Label4"), QStringLiteral("SYSTEM MESSAGE"));
     label4->setFont(heading);
-    m_label2 = Controls::label(upper, QStringLiteral("Label2"), QString());
-    m_label2->setWordWrap(true);
+    m_label2 = messageLabel(upper, QStringLiteral("Label2"));
     m_label3 = Controls::label(upper, QStringLiteral("Label3"), QString());
     auto* ul = new QVBoxLayout(upper);
     ul->addWidget(label4);
@@ -52,13 +136,11 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     auto* label5 =
         Controls::label(lower, QStringLiteral("Label5"), QStringLiteral("VANTOR MESSAGE"));
     label5->setFont(heading);
-    m_label7 = Controls::label(lower, QStringLiteral("Label7"), QString());
+    m_label7 = messageLabel(lower, QStringLiteral("Label7"));
     m_label7->setAlignment(Qt::AlignCenter);
-    m_label7->setWordWrap(true);
     m_label7->installEventFilter(this);
-    m_label1 = Controls::label(lower, QStringLiteral("Label1"), QString());
+    m_label1 = messageLabel(lower, QStringLiteral("Label1"));
     m_label1->setAlignment(Qt::AlignCenter);
-    m_label1->setWordWrap(true);
     auto* ll = new QVBoxLayout(lower);
     ll->addWidget(label5);
     ll->addWidget(m_label7);
@@ -78,19 +160,25 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     layout->addWidget(label8);
     layout->addWidget(label6);
     layout->addWidget(exit, 0, Qt::AlignHCenter);
-    setMinimumWidth(460);
+    fitToText();
 }
 
 void LumoraShowError::report(const AppError& error)
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        adjustSize();
+    // Filled first, so the window is sized and centred for the texts it shows.
+    waitresponse(error);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    }
     show();
     raise();
     activateWindow();
-    waitresponse(error);
+}
+
+void LumoraShowError::fitToText()
+{
+    layout()->invalidate();
+    layout()->activate();
+    setFixedSize(ScreenWidth, layout()->totalHeightForWidth(ScreenWidth));
 }
 
 void LumoraShowError::waitresponse(const AppError& error)
@@ -101,6 +189,7 @@ void LumoraShowError::waitresponse(const AppError& error)
     Controls::setCaption(m_label7, m_state.ActionText);
     Controls::setCaption(m_label1, vantorMessage(error.number, m_state.ActionText));
     m_state.ActionText.clear();
+    fitToText();
     // Files are opened and closed within each handler, so none is left open here.
 }
 

@@ -32,6 +32,8 @@ protected:
 
 private:
     void showFullPath();
+    // Gives the window the height its filled labels need at its fixed width.
+    void fitToText();
 
     AppState& m_state;
     Dialogs& m_dialogs;

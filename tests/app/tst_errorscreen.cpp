@@ -8,6 +8,33 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// The height a text takes at a width when it breaks at blanks where it can and anywhere
+// else: what a label must give it for nothing to be cut.
+int wrappedHeight(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        y += line.height();
+        if (line.naturalTextWidth() > width + 0.5)
+            return 1 << 20; // a line wider than the label: cut whatever the height
+    }
+    layout.endLayout();
+    return int(std::ceil(y));
+}
+
+} // namespace
 
 class TestErrorScreen : public QObject
 {
@@ -110,6 +137,83 @@ private slots:
         QCOMPARE(f.dialogs.lastText(),
                  QStringLiteral("Full path name = \r\r/music/LEDAnimWave.txt"));
         QCOMPARE(f.dialogs.boxes.last().icon, Icon::Information);
+    }
+
+    // Every message the screen can show, and a path as long as the system allows, shows whole:
+    // each label has the room its text needs, inside the window, and no two labels overlap.
+    void everyTextShowsWhole_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("description");
+        const QString noEditor =
+            QStringLiteral("No text editor could be started for /home/someone/demo/"
+                           "LEDGraphHello.txt. Install the package xdg-utils, and a text "
+                           "editor such as mousepad, then try again.");
+        QString longPath = QStringLiteral("/home/someone");
+        while (longPath.size() < 250)
+            longPath += QStringLiteral("/folder%1").arg(longPath.size());
+        longPath = (longPath + QStringLiteral("/LEDGraphMessage.txt")).left(260);
+        for (int n : {6, 9, 52, 53, 57, 62, 68, 70, 71, 75, 76})
+            QTest::addRow("%d with a 260-character path", n) << n << longPath << noEditor;
+        QTest::newRow("problem step") << 71 << QStringLiteral("Problem Trying to Change Drive")
+                                      << QStringLiteral("Drive not ready");
+        QTest::newRow("a path without separators")
+            << 53 << QString(260, u'x') << QStringLiteral("No such file or directory");
+        QTest::newRow("a long description of blanks and words")
+            << 57 << QStringLiteral("Sending to serial port COM1")
+            << QStringLiteral("COM1 (/dev/ttyUSB0): ") + QString(200, u'e');
+    }
+    void everyTextShowsWhole()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, action);
+        QFETCH(QString, description);
+        LumoraFixture f;
+        QVERIFY(f.start());
+        LumoraShowError& screen = f.app->errorScreen();
+        // Once with a short report first, as a real screen is reused.
+        f.app->services().errors.report({53, QStringLiteral("gone")});
+        f.app->state().ActionText = action;
+        f.app->services().errors.report({number, description});
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const QRect window = screen.rect();
+        QList<QPair<QString, QRect>> placed;
+        for (const char* name :
+             {"Label4", "Label2", "Label3", "Label5", "Label7", "Label1", "Label8", "Label6"}) {
+            auto* label = screen.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY(label);
+            const QRect box = label->contentsRect();
+            const QString text = label->text();
+            // The fixed captions and the error number stand on one line; the texts a report
+            // brings wrap.
+            const bool wraps = QByteArray(name) == "Label2" || QByteArray(name) == "Label7" ||
+                               QByteArray(name) == "Label1";
+            const QFontMetrics fm(label->font());
+            const int needed = wraps ? wrappedHeight(text, label->font(), box.width())
+                               : fm.horizontalAdvance(text) <= box.width() ? fm.height()
+                                                                           : 1 << 20;
+            QVERIFY2(needed <= box.height(),
+                     qPrintable(QStringLiteral("%1 needs %2 px, has %3 x %4: %5")
+                                    .arg(QLatin1String(name))
+                                    .arg(needed)
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(text)));
+            const QRect onScreen(label->mapTo(&screen, QPoint(0, 0)), label->size());
+            QVERIFY2(window.contains(onScreen), name);
+            for (const auto& [other, rect] : placed)
+                QVERIFY2(
+                    !rect.intersects(onScreen),
+                    qPrintable(QStringLiteral("%1 overlaps %2").arg(QLatin1String(name), other)));
+            placed.append({QLatin1String(name), onScreen});
+        }
+        QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label7"))->text(), action);
+        QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 vantorMessage(number, action));
+        // The window stays within a screen of 800 x 600.
+        QVERIFY2(screen.frameGeometry().height() <= 600,
+                 qPrintable(QString::number(screen.height())));
     }
 
     void okHidesTheDirectoryAndShowsTheMainScreen()

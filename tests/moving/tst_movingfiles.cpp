@@ -1,5 +1,6 @@
 #include "MovingFixture.h"
 
+#include "editor/EditorFiles.h"
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "platform/Controls.h"
@@ -280,6 +281,70 @@ private slots:
         QCOMPARE(int(f->moving->grid().codeOf(0)), litColumn0);
         QCOMPARE(f->state.DataChanged, 0);
         QVERIFY(f->errors.reports.isEmpty());
+    }
+
+    // A file far larger than any message, or holding bytes no message holds, is loaded only
+    // when the user says Yes; No keeps the document as it was.
+    void notAMessageFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("question"); // part of it; empty: nothing is asked
+        QByteArray binary;
+        quint32 x = 12345;
+        for (int i = 0; i < 4096; ++i) {
+            x = x * 1103515245u + 12345u;
+            binary.append(char(x >> 24));
+        }
+        QTest::newRow("a 70,011-byte file")
+            << QByteArray("001,030\r\n" + QByteArray(70000, 'x') + "\r\n")
+            << "This file is 70011 bytes long";
+        QTest::newRow("NUL in the pre-text")
+            << QByteArray("003,030\r\nA") + '\0' + "B\r\n"
+            << "Line 2 of this file holds the control code 0 at character 2";
+        QTest::newRow("escape in a column line") << QByteArray("001,030\r\nA\r\n193\t; 1\x1b"
+                                                               "000001; 0\r\n")
+                                                 << "control code 27";
+        QTest::newRow("random bytes") << binary << "control code";
+        QTest::newRow("tab, pound sign, 64 KiB exactly: a message file")
+            << QByteArray("002,030\r\nA\t\xA3") + QByteArray(65536 - 14, 'y') + "\r\n"
+            << "";
+    }
+    void notAMessageFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, question);
+        for (Answer answer : {Answer::No, Answer::Yes}) {
+            f->dialogs.clear();
+            f->moving->setPreText(QStringLiteral("KEEP"));
+            f->moving->setDataChanged(true);
+            f->writeFile("LEDGraphOdd.txt", file);
+            f->select("LEDGraphOdd.txt");
+            f->dialogs.answers = {answer};
+            click("LoadIt");
+            if (question.isEmpty()) {
+                QCOMPARE(f->dialogs.boxes.size(), 0);
+                QCOMPARE(f->state.DataChanged, 0);
+                break;
+            }
+            QVERIFY(f->dialogs.boxes.size() >= 1);
+            const FakeDialogs::Box& box = f->dialogs.boxes.first();
+            QVERIFY2(box.text.contains(question), qPrintable(box.text));
+            QVERIFY(box.text.startsWith(f->path("LEDGraphOdd.txt") + "\r\n"));
+            QVERIFY(box.text.endsWith(QStringLiteral("Load it anyway?\r\n(No keeps what the "
+                                                     "screen shows now.)")));
+            QCOMPARE(box.buttons, Buttons::YesNo);
+            QCOMPARE(box.icon, Icon::Exclamation);
+            QCOMPARE(f->dialogs.events.first(), QStringLiteral("beep"));
+            QCOMPARE(f->part->files().reloadDeclined(), answer == Answer::No);
+            if (answer == Answer::No) {
+                QCOMPARE(f->moving->preText(), QStringLiteral("KEEP"));
+                QCOMPARE(f->state.DataChanged, 1);
+            } else {
+                QVERIFY(f->moving->preText() != QStringLiteral("KEEP"));
+                QCOMPARE(f->state.DataChanged, 0);
+            }
+            QVERIFY(f->errors.reports.isEmpty());
+        }
     }
 
     void reloadOfMoreThanFortyColumnsSaysSo()

@@ -82,6 +82,48 @@ private slots:
         QVERIFY(child<QWidget>(f, "Label7")->isHidden());
     }
 
+    // Declining a file that is not a message file keeps the editor on its file: a later Save
+    // File cannot write the document over the declined file. The screen stays open.
+    void decliningAFileOnTheDirectoryScreenKeepsTheEditorsFile()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.writeFile("LEDGraphPick.txt", "006,055\r\nPicked\r\n");
+        const QByteArray junk("\x7f"
+                              "ELF\x02\x01\x01\0\0\0\r\n",
+                              13);
+        f.writeFile("LEDGraphJunk.txt", junk);
+        auto pick = [&](const QString& name) {
+            QTest::mouseClick(child<QPushButton>(f, "LumoraDirectory"), Qt::LeftButton);
+            AppError error;
+            QVERIFY(f.app->dir().setFolder(f.folder(), &error));
+            auto* list = f.app->dir().findChild<FileList*>(QStringLiteral("File1"));
+            QListWidgetItem* item = nullptr;
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->text().trimmed() == name)
+                    item = list->item(i);
+            QVERIFY(item);
+            const QPoint at = list->visualItemRect(item).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        };
+        pick(QStringLiteral("LEDGraphPick.txt"));
+        const QString pickedPath = f.app->state().SelectedPath[ScreenMain];
+        QVERIFY(!f.app->dir().isVisible());
+
+        f.dialogs.answers = {Answer::No};
+        pick(QStringLiteral("LEDGraphJunk.txt"));
+        QCOMPARE(f.dialogs.boxes.size(), 1);
+        QVERIFY(f.dialogs.lastText().contains(QStringLiteral("control code 2")));
+        QVERIFY(f.app->dir().isVisible());
+        QCOMPARE(f.app->state().SelectedPath[ScreenMain], pickedPath);
+        QCOMPARE(f.app->state().SelectedName[ScreenMain], QStringLiteral("LEDGraphPick.txt"));
+        QCOMPARE(child<QLabel>(f, "SelectedFile")->text(), QStringLiteral("LEDGraphPick.txt"));
+        QCOMPARE(child<QLineEdit>(f, "Text1")->text(), QStringLiteral("Picked"));
+        QCOMPARE(f.app->state().DataChanged, 0);
+        QCOMPARE(f.readFile("LEDGraphJunk.txt"), junk);
+    }
+
     void reloadThroughTheDirectoryClient()
     {
         LumoraFixture f;
