@@ -9,12 +9,17 @@
 #include <QFrame>
 #include <QPainter>
 
-static QString cellAccessibleName(int index, bool lit)
+QString LedGrid::accessibleNameOf(int index, bool lit) const
 {
-    return QStringLiteral("column %1, row %2, %3")
-        .arg(index / ColumnRows)
-        .arg(index % ColumnRows)
-        .arg(lit ? QStringLiteral("lit") : QStringLiteral("unlit"));
+    const int column = index / ColumnRows;
+    const QString state = lit ? QStringLiteral("lit") : QStringLiteral("unlit");
+    if (m_shape.frameColumns > 0 && m_shape.areaName)
+        return QStringLiteral("%1, column %2, row %3, %4")
+            .arg(m_shape.areaName(column / m_shape.frameColumns))
+            .arg(column % m_shape.frameColumns)
+            .arg(index % ColumnRows)
+            .arg(state);
+    return QStringLiteral("column %1, row %2, %3").arg(column).arg(index % ColumnRows).arg(state);
 }
 
 LedCell::LedCell(int index, QWidget* parent) : QWidget(parent), m_index(index)
@@ -47,7 +52,7 @@ LedGrid::LedGrid(const LedGridShape& shape, QWidget* parent)
         auto* c = new LedCell(i, this);
         c->setGeometry(columnX(i / ColumnRows), (i % ColumnRows) * Pitch, CellSize, CellSize);
         c->setColour(start);
-        c->setAccessibleName(cellAccessibleName(i, shape.startLit));
+        c->setAccessibleName(accessibleNameOf(i, shape.startLit));
         m_cells[static_cast<std::size_t>(i)] = c;
     }
     m_drawing = new GridDrawing(*this);
@@ -67,7 +72,7 @@ void LedGrid::setLit(int index, bool lit)
         return;
     m_lit[i] = lit;
     m_cells[i]->setColour(lit ? Rgb::Lit : Rgb::Unlit);
-    m_cells[i]->setAccessibleName(cellAccessibleName(index, lit));
+    m_cells[i]->setAccessibleName(accessibleNameOf(index, lit));
     if (QAccessible::isActive()) {
         QAccessible::State checked;
         checked.checked = true;

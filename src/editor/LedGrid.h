@@ -37,6 +37,9 @@ struct LedGridShape
     int frameColumns = 0;
     int frameGap = 0;
     bool startLit = false;
+    // The name of frame area a for assistive tools ("frame 1", ...): a cell is then named by
+    // its area and its column within it. None: by its column in the whole grid.
+    QString (*areaName)(int area) = nullptr;
 };
 
 // An LED grid Column1(0..n-1): columns of 7 cells, cell index = 7 x column + row, each cell
@@ -93,6 +96,9 @@ signals:
     void cellClicked(int index);
 
 private:
+    // "column 3, row 2, lit", or "frame 1, column 3, row 2, lit" when the areas are named.
+    QString accessibleNameOf(int index, bool lit) const;
+
     LedGridShape m_shape;
     std::vector<LedCell*> m_cells;
     std::vector<bool> m_lit;
