@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!parser.burstPending());
         const ChainState& s = parser.state();
         FUZZ_CHECK(s.faults >= 0 && s.modeCommands >= 0);
+        // A length byte below 2 is a fault; the chain then still takes the rate byte.
         if (s.hasMoving)
-            FUZZ_CHECK(s.movingMessage.size() == s.movingLength - 2);
+            FUZZ_CHECK(s.movingMessage.size() == qMax(0, s.movingLength - 2));
     }
 
     // A moving message that Send Moving plans reaches the chain whole and alone: the length

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     FuzzInput in(data, size);
-    const long long k = (long long)in.number(65536) * 65536 + in.number(65536);
+    const long long k = static_cast<long long>(in.number(65536)) * 65536 + in.number(65536);
     const QString three = threeDigitForm(k);
     FUZZ_CHECK(three.size() == 3);
     FUZZ_CHECK(leadingNumber(three) == double(k % 1000));

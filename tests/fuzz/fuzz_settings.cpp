@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.DefaultPath = oneLine(in.bytes(80));
     const int grids[] = {8, 12, 16, 20, 24};
     s.GridColumns = grids[in.number(5)];
-    s.DisplayCount = in.number(129 * 4) / 4.0;
+    s.DisplayCount = in.number(128 * 4 + 1) / 4.0; // quarters from 0 to 128
     s.ComPort = std::int16_t(1 + (in.byte() & 1));
     const QString history = oneLine(in.bytes(80));
     const SettingsRead back = parseSettings(latin1Lines(settingsFileBytes(s, history)));
