@@ -16,7 +16,7 @@ Lumora::Lumora(const Platform& platform)
       m_services(new Services{platform.dialogs, platform.clock, platform.editor, *m_error,
                               platform.serial, platform.drives, platform.startupFolder}),
       m_main(new LumoraMain), m_anim(new LumoraAnim), m_static(new LumoraStatic),
-      m_dir(new LumoraDir(m_state, *m_services))
+      m_dir(new LumoraDir(m_state, *m_services)), m_portList(platform.ports)
 {
     bindLink();
     bindGrids();

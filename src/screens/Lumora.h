@@ -9,6 +9,8 @@
 #include <memory>
 
 class DisplayLink;
+class PortsWindow;
+class SerialPortList;
 class LumoraAnim;
 class LumoraDir;
 class LumoraMain;
@@ -36,6 +38,7 @@ public:
         SerialBackendFactory& serial;
         DriveList& drives;
         QString startupFolder;
+        const SerialPortList& ports; // what the Ports window lists
     };
 
     explicit Lumora(const Platform& platform);
@@ -53,6 +56,8 @@ public:
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
     DisplayLink& link() { return *m_link; }
+    // The serial ports window that the main screen's Ports button opens.
+    PortsWindow& ports() { return *m_ports; }
     // The built editors, by screen number.
     EditorPart& part(int screen) const;
     // The display-box grids of the animation and static screens.
@@ -94,6 +99,8 @@ private:
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
     DisplayLink* m_link = nullptr; // a child of this object
+    const SerialPortList& m_portList;
+    PortsWindow* m_ports = nullptr; // a window owned by the main screen
     std::array<std::unique_ptr<EditorPart>, 4> m_parts;
     DisplayBoxGrid* m_animGrid = nullptr;   // a child of the animation screen
     DisplayBoxGrid* m_staticGrid = nullptr; // a child of the static screen
