@@ -2,6 +2,7 @@
 // once: the program's time per byte sent, beside the 9600-baud wire time of one byte and its
 // one-byte reply (2 x 10 bits at 9600 baud = 2.08 ms). The ratio is the program's overhead
 // on a real line. Usage: bench_moving_send [RUNS]
+#include "WireBench.h"
 #include "link/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
@@ -24,13 +25,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <ctime>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -51,49 +45,9 @@ public:
     int count = 0;
 };
 
-// The same number of bytes and replies on the bare device, without the program: what the
-// pseudo-terminal and the peer's thread cost by themselves. Microseconds per byte.
-double rawRoundTrip(const QString& device, int bytes)
-{
-    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    termios t{};
-    tcgetattr(fd, &t);
-    cfmakeraw(&t);
-    tcsetattr(fd, TCSANOW, &t);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < bytes; ++i) {
-        const char b = 'A';
-        if (::write(fd, &b, 1) != 1)
-            break;
-        pollfd p{fd, POLLIN, 0};
-        char reply;
-        if (poll(&p, 1, 500) <= 0 || ::read(fd, &reply, 1) != 1)
-            break;
-    }
-    const double us = double(timer.nsecsElapsed()) / 1000.0 / bytes;
-    ::close(fd);
-    return us;
-}
-
-// CPU time of the calling thread (the user-interface thread), in microseconds: what the
-// program itself spends, without the time it only waits for the line.
-double threadCpuUs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
+
+using namespace WireBench;
 
 int main(int argc, char* argv[])
 {
@@ -170,7 +124,7 @@ int main(int argc, char* argv[])
                      qPrintable(dialogs.texts().join(u'|')));
         return 3;
     }
-    const double wireUs = 2.0 * 10.0 / 9600.0 * 1e6;
+    const double wireUs = WireUsPerByte;
     const double program = median(perByteUs);
     const double raw = median(rawUs);
     const double cpu = median(cpuUs);

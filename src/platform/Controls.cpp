@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,15 @@ void setCaption(QPushButton* b, const QString& caption)
 {
     b->setText(caption);
     b->setAccessibleName(caption);
+}
+
+void onChosen(QButtonGroup* group, QObject* context, std::function<void(int id)> chosen)
+{
+    QObject::connect(group, &QButtonGroup::idToggled, context,
+                     [chosen = std::move(chosen)](int id, bool checked) {
+                         if (checked)
+                             chosen(id);
+                     });
 }
 
 } // namespace Controls

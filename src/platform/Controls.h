@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
+class QButtonGroup;
 class QCheckBox;
+class QObject;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,5 +54,10 @@ QColor colourOf(const QWidget* w);
 // Sets a caption and keeps the accessible name in step with it.
 void setCaption(QLabel* l, const QString& caption);
 void setCaption(QPushButton* b, const QString& caption);
+
+// Runs chosen(id) once each time a button of the group becomes the chosen one, however it
+// was chosen: a click, the arrow keys, the accessibility toggle action or setChecked. A click
+// on the button already chosen changes nothing and runs nothing.
+void onChosen(QButtonGroup* group, QObject* context, std::function<void(int id)> chosen);
 
 } // namespace Controls

@@ -10,6 +10,7 @@
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
+#include "static/StaticPart.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -43,6 +44,11 @@ std::unique_ptr<EditorPart> buildMovingEditor(EditorContext& context)
     return buildMoving(context);
 }
 
+std::unique_ptr<EditorPart> buildStaticEditor(EditorContext& context)
+{
+    return buildStatic(context);
+}
+
 std::unique_ptr<EditorPart> buildStandIn(EditorContext& context)
 {
     return std::make_unique<StandInPart>(context);
@@ -54,7 +60,7 @@ std::unique_ptr<EditorPart> buildStandIn(EditorContext& context)
 void Lumora::bindEditors()
 {
     const std::array<EditorBuilder, 4> builders{nullptr, buildMovingEditor, buildStandIn,
-                                                buildStandIn};
+                                                buildStaticEditor};
     const std::array<EditorWindow*, 4> windows{nullptr, m_main, m_anim, m_static};
     const std::array<DisplayBoxGrid*, 4> grids{nullptr, nullptr, m_animGrid, m_staticGrid};
     for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {

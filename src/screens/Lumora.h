@@ -69,8 +69,13 @@ public:
     // Writes the settings file from AppState; a failure is reported on the error screen.
     void saveDefaults();
 
+    // Ends the program, once: Final Exit, or an editor window whose closing went through.
+    // Later closings of windows ask nothing.
+    void endProgram();
+    bool ending() const { return m_ending; }
+
 signals:
-    // The program is to end (Final Exit, or an editor window closed).
+    // The program is to end (Final Exit, or an editor window closed); emitted once.
     void quitRequested();
 
 private:
@@ -88,6 +93,9 @@ private:
     void openScreen(EditorWindow* window);
     void editorClosing(EditorWindow* window, bool* accept);
     EditorPart& partOf(EditorWindow* window) const;
+    // The exit prompt's Yes: saves every editor that holds changes; false (and said why)
+    // when one could not be saved.
+    bool saveForLeaving(EditorWindow* window);
 
     AppState m_state;
     LumoraShowError* m_error;
@@ -102,6 +110,11 @@ private:
     const SerialPortList& m_portList;
     PortsWindow* m_ports = nullptr; // a window owned by the main screen
     std::array<std::unique_ptr<EditorPart>, 4> m_parts;
+    bool m_ending = false;
     DisplayBoxGrid* m_animGrid = nullptr;   // a child of the animation screen
     DisplayBoxGrid* m_staticGrid = nullptr; // a child of the static screen
 };
+
+// How the program ends: main.cpp wires the running Lumora to the application this way, and
+// the tests of leaving use the same wiring.
+void endThrough(Lumora& lumora);

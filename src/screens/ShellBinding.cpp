@@ -18,6 +18,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -86,7 +87,7 @@ void Lumora::bindShell()
         m_com->addButton(com, i);
         m_main->controlsArea()->insertWidget(i, com);
     }
-    connect(m_com, &QButtonGroup::idClicked, this, &Lumora::comClicked);
+    Controls::onChosen(m_com, this, [this](int id) { comClicked(id); });
     // Beside the port buttons: which devices COM1 and COM2 open.
     m_ports = new PortsWindow(m_state, *m_services, m_portList, m_main);
     auto* ports =
@@ -105,7 +106,8 @@ void Lumora::bindShell()
     m_main->controlsArea()->addWidget(finalExit);
     connect(animate, &QPushButton::clicked, this, [this] { openScreen(m_anim); });
     connect(staticScreen, &QPushButton::clicked, this, [this] { openScreen(m_static); });
-    connect(finalExit, &QPushButton::clicked, this, &Lumora::quitRequested);
+    // Final Exit ends at once: no prompt, nothing saved, whatever DataChanged holds.
+    connect(finalExit, &QPushButton::clicked, this, &Lumora::endProgram);
 
     auto addNav = [this](EditorWindow* on, const QString& name, const QString& caption,
                          EditorWindow* target) {
@@ -167,8 +169,58 @@ EditorPart& Lumora::partOf(EditorWindow* window) const
     return part(window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic);
 }
 
+void Lumora::endProgram()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    emit quitRequested();
+}
+
+static QString screenName(int screen)
+{
+    switch (screen) {
+    case ScreenMain:
+        return QStringLiteral("main screen");
+    case ScreenAnim:
+        return QStringLiteral("animation screen");
+    default:
+        return QStringLiteral("static screen");
+    }
+}
+
+bool Lumora::saveForLeaving(EditorWindow* window)
+{
+    // DataChanged is one flag for the three editors, so Yes saves every editor that holds
+    // changes, not only the one whose window is closing. When none says it does (the flag
+    // was set some other way), the closing window's editor saves, as before.
+    QList<EditorPart*> holding;
+    for (int screen = ScreenMain; screen <= ScreenStatic; ++screen)
+        if (part(screen).holdsChanges())
+            holding.append(&part(screen));
+    if (holding.isEmpty())
+        holding.append(&partOf(window));
+    for (EditorPart* p : holding) {
+        if (savedEnough(p->save()))
+            continue;
+        // The save has said why; ending now would lose the changes.
+        m_services->dialogs.message(
+            Icon::Exclamation,
+            QStringLiteral("The changes on the %1 were not saved, so Lumora stays open.\r\n"
+                           "Save them there, or close the window again and answer No to "
+                           "leave without saving.")
+                .arg(screenName(p->screen())),
+            Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
 void Lumora::editorClosing(EditorWindow* window, bool* accept)
 {
+    // Once the program ends, a window that closes with it asks nothing.
+    if (m_ending)
+        return;
     if (m_state.DataChanged == 1) {
         m_services->dialogs.beep();
         const Answer a = m_services->dialogs.message(
@@ -178,16 +230,17 @@ void Lumora::editorClosing(EditorWindow* window, bool* accept)
                            "exit without saving (No)\r\n"
                            "or cancel Exit routine (Cancel)?"),
             Buttons::YesNoCancel);
-        if (a == Answer::Cancel) {
-            *accept = false;
-            return;
-        }
-        if (a == Answer::Yes && !savedEnough(partOf(window).save())) {
-            // A save that failed or was refused has said why; ending now would lose the
-            // changes.
+        if (a == Answer::Cancel || (a == Answer::Yes && !saveForLeaving(window))) {
             *accept = false;
             return;
         }
     }
-    emit quitRequested();
+    endProgram();
+}
+
+void endThrough(Lumora& lumora)
+{
+    // Leaving the event loop, not QApplication::quit(): quit closes every window in turn, and
+    // each editor window's closing would prompt again, after the program was told to end.
+    QObject::connect(&lumora, &Lumora::quitRequested, &lumora, [] { QCoreApplication::exit(0); });
 }

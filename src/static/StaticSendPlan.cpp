@@ -1,16 +1,15 @@
 #include "static/StaticSendPlan.h"
 
 #include "editor/DisplayByte.h"
-#include "platform/TextIO.h"
+#include "editor/GridLayout.h"
 
 #include <algorithm>
 
 int staticShownBoxes(double displayCount, int columns)
 {
-    if (columns <= 0)
-        return 0;
-    const long long count = std::clamp(roundHalfEven(displayCount), 0LL, 128LL);
-    return int(count / columns) * columns;
+    // The grid's own rule, so the characters sent are the boxes it shows.
+    return LayoutGrid(QString::number(displayCount, 'g', 17), columns, DisplayBoxes::StaticTop)
+        .shown;
 }
 
 StaticSendPlan planStaticSend(QStringView staticText, double displayCount, int columns)
@@ -19,7 +18,7 @@ StaticSendPlan planStaticSend(QStringView staticText, double displayCount, int c
     const QStringView text = staticText.left(
         std::min<qsizetype>(staticText.size(), staticShownBoxes(displayCount, columns)));
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() > 0xFF) {
+        if (!hasDisplayByte(text[i])) {
             plan.sendable = false;
             plan.unsendable = text[i];
             plan.unsendableAt = int(i);

@@ -11,8 +11,8 @@ constexpr std::uint8_t StaticDownloadCommand = 3;
 // The fixed byte that stands where a moving message carries its scroll rate.
 constexpr std::uint8_t StaticFixedByte = 30;
 
-// The boxes the grid shows: whole rows of `columns`, display count and columns both taken as
-// whole numbers; never below 0 nor above 128.
+// The boxes the static screen's grid shows for a display count: whole rows of `columns`, a
+// fraction of a display dropped; never below 0 nor above 128.
 int staticShownBoxes(double displayCount, int columns);
 
 // What Send Text sends, worked out before the port opens.

@@ -5,7 +5,10 @@
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSignalSpy>
 #include <QTest>
@@ -134,6 +137,52 @@ private slots:
             QVERIFY(f.dialogs.boxes.isEmpty());
         }
         QCOMPARE(f.app->state().DataChanged, changed);
+    }
+
+    // Com1 and Com2 chosen by the mouse, the keyboard, the accessibility toggle action or
+    // the program give the same port and the same settings file.
+    void portButtonsActHoweverChosen_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("keyboard") << "keyboard";
+        QTest::newRow("accessibility toggle") << "toggle";
+        QTest::newRow("program") << "program";
+    }
+    void portButtonsActHoweverChosen()
+    {
+        QFETCH(QString, way);
+        LumoraFixture f;
+        QVERIFY(f.start());
+        f.app->main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.app->main()));
+        auto* com1 = f.app->main().findChild<QRadioButton*>(QStringLiteral("Com_0"));
+        auto* com2 = f.app->main().findChild<QRadioButton*>(QStringLiteral("Com_1"));
+        QVERIFY(com1->isChecked());
+        auto choose = [&](QRadioButton* from, QRadioButton* to, int key) {
+            if (way == u"mouse") {
+                QTest::mouseClick(to, Qt::LeftButton);
+            } else if (way == u"keyboard") {
+                from->setFocus();
+                QTest::keyClick(from, Qt::Key(key));
+            } else if (way == u"toggle") {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(to);
+                QVERIFY(a && a->actionInterface());
+                a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            } else {
+                to->setChecked(true);
+            }
+        };
+        choose(com1, com2, Qt::Key_Right);
+        QVERIFY(com2->isChecked());
+        QCOMPARE(f.app->state().ComPort, 2);
+        QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),
+                 QByteArray("/\r\n 16 \r\n 128 \r\n\r\n 2 \r\n"));
+        choose(com2, com1, Qt::Key_Left);
+        QVERIFY(com1->isChecked());
+        QCOMPARE(f.app->state().ComPort, 1);
+        QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),
+                 QByteArray("/\r\n 16 \r\n 128 \r\n\r\n 1 \r\n"));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "static/StaticSendPlan.h"
 
+#include "link/LengthByte.h"
+
 #include <QTest>
 
 static QString sample(int n)
@@ -42,9 +44,10 @@ private slots:
             << "HELLO" << 11.0 << 12 << QByteArray("\x03\x02\x1E");
         QTest::newRow("count 0") << "HELLO" << 0.0 << 8 << QByteArray("\x03\x02\x1E");
         QTest::newRow("negative count") << "HELLO" << -24.0 << 12 << QByteArray("\x03\x02\x1E");
-        QTest::newRow("count rounded, a half to even: 24.5 is 24")
+        QTest::newRow("a fraction of a display is dropped, as the grid drops it: 24.5 is 24")
             << full << 24.5 << 8 << download(full.left(24));
-        QTest::newRow("count rounded: 23.6 is 24") << full << 23.6 << 8 << download(full.left(24));
+        QTest::newRow("23.9 is 23: two rows of 8") << full << 23.9 << 8 << download(full.left(16));
+        QTest::newRow("a count above 128 is 128") << full << 300.0 << 16 << download(full);
         QTest::newRow("pound and tilde are both 126")
             << QStringLiteral("\u00A3~") << 128.0 << 12 << QByteArray("\x03\x04\x1E~~");
         QTest::newRow("Latin-1 characters go as their codes")
@@ -61,6 +64,8 @@ private slots:
         QVERIFY(plan.sendable);
         QCOMPARE(plan.bytes, bytes);
         QCOMPARE(plan.characters, int(bytes.size()) - 3);
+        // The chain takes exactly as many bytes as the length byte announces.
+        QVERIFY(LengthByte::announcesItsLength(plan.bytes.mid(1)));
     }
 
     void unsendable_data()

@@ -1,0 +1,116 @@
+#include "static/StaticEditor.h"
+
+#include "app/AppState.h"
+#include "app/ErrorSink.h"
+#include "app/Services.h"
+#include "editor/DisplayBox.h"
+#include "editor/DisplayBoxGrid.h"
+#include "platform/Controls.h"
+#include "static/StaticBoxes.h"
+#include "static/StaticFile.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+static const QString NoFileCaption = QStringLiteral("No file selected yet");
+
+StaticEditor::StaticEditor(AppState& state, Services& services, DisplayBoxGrid& grid,
+                           QLabel* sendConfirm, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services), m_grid(grid),
+      m_sendConfirm(sendConfirm)
+{
+    setObjectName(QStringLiteral("StaticEditor"));
+    m_text3 = Controls::textBox(this, QStringLiteral("Text3"));
+    m_text3->setToolTip(QStringLiteral("The static text read from the file at the last Reload "
+                                       "File; what is typed here is not sent"));
+    // The unsaved-changes reminder; the static screen itself never marks changes, but DIR
+    // hides it here as on every editor.
+    m_label7 = Controls::label(this, QStringLiteral("Label7"),
+                               QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
+    m_label7->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_text3);
+    layout->addWidget(m_label7);
+
+    // Set up before the window is first shown, so the settings it takes are not yet there.
+    if (m_sendConfirm) {
+        Controls::setCaption(m_sendConfirm, QString());
+        m_sendConfirm->show();
+    }
+    connect(&m_grid, &DisplayBoxGrid::columnsChanged, this, &StaticEditor::columnsChanged);
+}
+
+bool StaticEditor::noFileShown() const
+{
+    return !m_fileLabel || m_fileLabel->text() == NoFileCaption;
+}
+
+void StaticEditor::fillStaticBoxes()
+{
+    const QString boxes = FillStaticBoxes(m_state.StaticText, m_state.GridColumns);
+    for (qsizetype k = 0; k < boxes.size(); ++k)
+        m_grid.box(int(k))->setText(QString(boxes.at(k)));
+}
+
+void StaticEditor::columnsChanged()
+{
+    // The text is spread over the new rows only once this screen has a file; a display
+    // count change never refills the boxes.
+    if (!noFileShown())
+        fillStaticBoxes();
+}
+
+void StaticEditor::clearSendConfirm()
+{
+    if (!m_sendConfirm)
+        return;
+    Controls::setCaption(m_sendConfirm, QString());
+    m_sendConfirm->hide();
+}
+
+SaveResult StaticEditor::save(const QString& path)
+{
+    // Static text files are written with the system text editor, never by the program.
+    (void)path;
+    return SaveResult::NotWritten;
+}
+
+void StaticEditor::reloadStarting(bool fileSelected)
+{
+    (void)fileSelected;
+    clearSendConfirm();
+    m_state.StaticText.clear();
+    m_text3->clear();
+}
+
+bool StaticEditor::reload(const QString& path)
+{
+    m_state.ActionText = path;
+    StaticFile::Read read;
+    AppError error;
+    if (!StaticFile::read(path, &read, &error)) {
+        m_services.errors.report(error);
+        return false;
+    }
+    m_state.ActionText.clear();
+    // An empty file leaves the boxes showing what they showed.
+    if (read.empty)
+        return true;
+    m_state.StaticText = read.text;
+    m_text3->setText(m_state.StaticText);
+    m_text3->setCursorPosition(0);
+    fillStaticBoxes();
+    return true;
+}
+
+void StaticEditor::viewStarting()
+{
+    clearSendConfirm();
+}
+
+void StaticEditor::setReminderShown(bool shown)
+{
+    m_label7->setVisible(shown);
+}

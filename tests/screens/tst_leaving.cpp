@@ -1,0 +1,218 @@
+#include "support/FindControl.h"
+#include "support/Fixture.h"
+
+#include "editor/EditorPart.h"
+#include "platform/Controls.h"
+#include "screens/LumoraAnim.h"
+#include "screens/LumoraMain.h"
+#include "screens/LumoraStatic.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+// Leaving the program through the ending that main.cpp wires: the program runs its event
+// loop, and a test tells whether the loop ended.
+class TestLeaving : public QObject
+{
+    Q_OBJECT
+
+    static QString exitPrompt()
+    {
+        return QStringLiteral(
+            "You have not saved changes made to the data\r\r\nDo you wish to save "
+            "now (Yes)\r\nexit without saving (No)\r\nor cancel Exit routine "
+            "(Cancel)?");
+    }
+
+    // Runs the program's event loop with the user's action as its first event. True when
+    // the program ended: the loop left through the wiring of endThrough() (exit code 0).
+    static bool runsToItsEnd(LumoraFixture& f, const std::function<void()>& action)
+    {
+        QTimer first;
+        first.setSingleShot(true);
+        QObject::connect(&first, &QTimer::timeout, [&] {
+            action();
+            // The program did not end: leave the loop with another code.
+            if (!f.app->ending())
+                QCoreApplication::exit(2);
+        });
+        // Only reached when the program said it ended but the loop did not leave.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+        first.start(0);
+        stuck.start(10000);
+        return QCoreApplication::exec() == 0;
+    }
+
+    static void startWired(LumoraFixture& f)
+    {
+        QVERIFY(f.start());
+        endThrough(*f.app);
+    }
+
+    static void click(QWidget& window, const QString& name)
+    {
+        QTest::mouseClick(findControl<QPushButton>(window, name), Qt::LeftButton);
+    }
+
+    // A cell clicked on the main screen and a save block of ten columns, with the file
+    // selected for the main screen (none is written yet).
+    static void editMain(LumoraFixture& f)
+    {
+        f.app->state().SelectedPath[ScreenMain] = f.path(QStringLiteral("LEDGraphA.txt"));
+        f.app->state().SelectedName[ScreenMain] = QStringLiteral("LEDGraphA.txt");
+        QTest::mouseClick(findControl<QWidget>(f.app->main(), QStringLiteral("Column1_0")),
+                          Qt::LeftButton);
+        findControl<QSlider>(f.app->main(), QStringLiteral("Slider2"))->setValue(5);
+        QCOMPARE(f.app->state().DataChanged, 1);
+        QVERIFY(f.app->part(ScreenMain).holdsChanges());
+    }
+
+    static QList<EditorWindow*> editors(LumoraFixture& f)
+    {
+        return {&f.app->main(), &f.app->anim(), &f.app->statics()};
+    }
+
+private slots:
+    void finalExitEndsAtOnceWithThreeEditorsShown()
+    {
+        LumoraFixture f;
+        startWired(f);
+        editMain(f);
+        click(f.app->main(), QStringLiteral("Animate"));
+        click(f.app->anim(), QStringLiteral("StaticScreen"));
+        for (EditorWindow* w : editors(f))
+            QVERIFY(w->isVisible());
+        f.dialogs.clear();
+        QSignalSpy quit(f.app.get(), &Lumora::quitRequested);
+        QVERIFY(runsToItsEnd(f, [&] { click(f.app->main(), QStringLiteral("FinalExit")); }));
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(f.dialogs.boxes.isEmpty());
+        QCOMPARE(f.dialogs.beeps, 0);
+        QCOMPARE(f.readFile(QStringLiteral("LEDGraphA.txt")), QByteArray("<missing>"));
+
+        // Windows that close after the end ask nothing and end nothing a second time.
+        for (EditorWindow* w : editors(f))
+            QVERIFY(w->close());
+        QVERIFY(f.dialogs.boxes.isEmpty());
+        QCOMPARE(quit.count(), 1);
+    }
+
+    void closingAnEditor_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("saved");
+        const std::pair<int, const char*> screens[] = {
+            {ScreenMain, "main"}, {ScreenAnim, "animation"}, {ScreenStatic, "static"}};
+        for (const auto& [screen, name] : screens) {
+            QTest::addRow("%s, no changes", name) << screen << false << QList<Answer>{} << true
+                                                  << false;
+            QTest::addRow("%s, changes, No", name)
+                << screen << true << QList<Answer>{Answer::No} << true << false;
+            QTest::addRow("%s, changes, Cancel", name)
+                << screen << true << QList<Answer>{Answer::Cancel} << false << false;
+            // The main screen holds the changes, whichever window closes.
+            QTest::addRow("%s, changes, Yes", name)
+                << screen << true << QList<Answer>{Answer::Yes} << true << true;
+        }
+    }
+
+    void closingAnEditor()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, changed);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, ends);
+        QFETCH(bool, saved);
+        LumoraFixture f;
+        startWired(f);
+        if (changed)
+            editMain(f);
+        click(f.app->main(), QStringLiteral("Animate"));
+        click(f.app->main(), QStringLiteral("StaticScreen"));
+        f.dialogs.clear();
+        f.dialogs.answers = answers;
+        EditorWindow* closing = editors(f).at(screen - 1);
+        QSignalSpy quit(f.app.get(), &Lumora::quitRequested);
+
+        QCOMPARE(runsToItsEnd(f, [&] { closing->close(); }), ends);
+        QCOMPARE(quit.count(), ends ? 1 : 0);
+        if (changed) {
+            QCOMPARE(f.dialogs.texts().first(), exitPrompt());
+            QCOMPARE(f.dialogs.boxes.first().buttons, Buttons::YesNoCancel);
+            QCOMPARE(f.dialogs.events.first(), QStringLiteral("beep"));
+            QCOMPARE(f.dialogs.texts().count(exitPrompt()), 1);
+        } else {
+            QVERIFY(f.dialogs.boxes.isEmpty());
+        }
+        if (saved) {
+            const QByteArray file = f.readFile(QStringLiteral("LEDGraphA.txt"));
+            QVERIFY(file.startsWith("010,030\r\n\r\n192\t; 11000000; 0\r\n"));
+            QCOMPARE(f.app->state().DataChanged, 0);
+        } else {
+            QCOMPARE(f.readFile(QStringLiteral("LEDGraphA.txt")), QByteArray("<missing>"));
+            QCOMPARE(f.app->state().DataChanged, changed ? 1 : 0);
+        }
+        if (!ends) {
+            // Cancel: every window as it was.
+            for (EditorWindow* w : editors(f))
+                QVERIFY(w->isVisible());
+            QVERIFY(f.app->part(ScreenMain).holdsChanges());
+        }
+    }
+
+    // Yes saves the changes where they are held: here the main screen's, while the
+    // animation screen's window closes and its own editor holds nothing.
+    void yesSavesTheEditorThatHoldsTheChanges()
+    {
+        LumoraFixture f;
+        startWired(f);
+        editMain(f);
+        click(f.app->main(), QStringLiteral("Animate"));
+        QVERIFY(!f.app->part(ScreenAnim).holdsChanges());
+        f.dialogs.clear();
+        f.dialogs.answers = {Answer::Yes};
+        QVERIFY(runsToItsEnd(f, [&] { f.app->anim().close(); }));
+        QCOMPARE(f.dialogs.texts(), QStringList{exitPrompt()});
+        QVERIFY(f.readFile(QStringLiteral("LEDGraphA.txt")).startsWith("010,030\r\n"));
+        QVERIFY(!f.app->part(ScreenMain).holdsChanges());
+    }
+
+    // A save that is refused keeps the program open and says why; No then leaves.
+    void aRefusedSaveKeepsTheProgramOpen()
+    {
+        LumoraFixture f;
+        startWired(f);
+        editMain(f);
+        f.app->state().SelectedPath[ScreenMain] = NoFileSelectedYet;
+        click(f.app->main(), QStringLiteral("Animate"));
+        f.dialogs.clear();
+        f.dialogs.answers = {Answer::Yes};
+        QVERIFY(!runsToItsEnd(f, [&] { f.app->anim().close(); }));
+        QCOMPARE(f.dialogs.texts(),
+                 (QStringList{exitPrompt(),
+                              QStringLiteral("No File Selected Yet\r\nSelect one via DIR button"),
+                              QStringLiteral("The changes on the main screen were not saved, so "
+                                             "Lumora stays open.\r\nSave them there, or close "
+                                             "the window again and answer No to leave without "
+                                             "saving.")}));
+        QVERIFY(f.app->anim().isVisible());
+        QVERIFY(f.app->main().isVisible());
+        QCOMPARE(f.app->state().DataChanged, 1);
+
+        f.dialogs.clear();
+        f.dialogs.answers = {Answer::No};
+        QVERIFY(runsToItsEnd(f, [&] { f.app->anim().close(); }));
+        QCOMPARE(f.dialogs.texts(), QStringList{exitPrompt()});
+    }
+};
+
+QTEST_MAIN(TestLeaving)
+#include "tst_leaving.moc"
