@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     QtSerialBackendFactory serial;
     SystemDriveList drives;
     QtSerialPortList ports;
-    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), ports});
+    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), &ports});
     bench::exitAtFirstPaint(&lumora.main());
     if (!lumora.start())
         return 1;

@@ -33,14 +33,9 @@ int main(int argc, char* argv[])
     SystemTextEditor editor;
     QtSerialBackendFactory serial;
     SystemDriveList drives;
-<<<<<<< HEAD
     QtSerialPortList ports;
-    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), ports});
-    QObject::connect(&lumora, &Lumora::quitRequested, &app, &QApplication::quit);
-=======
-    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath()});
+    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), &ports});
     endThrough(lumora);
->>>>>>> main
     if (!lumora.start())
         return 1;
     return app.exec();

@@ -38,7 +38,8 @@ public:
         SerialBackendFactory& serial;
         DriveList& drives;
         QString startupFolder;
-        const SerialPortList& ports; // what the Ports window lists
+        // What the Ports window lists; none: the ports that Qt Serial Port finds.
+        const SerialPortList* ports = nullptr;
     };
 
     explicit Lumora(const Platform& platform);
@@ -106,7 +107,8 @@ private:
     LumoraDir* m_dir;
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
-    DisplayLink* m_link = nullptr; // a child of this object
+    DisplayLink* m_link = nullptr;                 // a child of this object
+    std::unique_ptr<SerialPortList> m_ownPortList; // when the platform gives none
     const SerialPortList& m_portList;
     PortsWindow* m_ports = nullptr; // a window owned by the main screen
     std::array<std::unique_ptr<EditorPart>, 4> m_parts;
