@@ -36,6 +36,22 @@ public:
     void end();
     bool recording() const { return m_depth > 0; }
 
+    // begin() now and end() when the scope is left, however it is left.
+    class Step
+    {
+    public:
+        Step(GridHistory& history, const QString& what) : m_history(history)
+        {
+            m_history.begin(what);
+        }
+        ~Step() { m_history.end(); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        GridHistory& m_history;
+    };
+
     // Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo, while `window` (or a window holding it) is
     // active. Text boxes keep these keys for their own typing.
     void addShortcuts(QWidget* window);

@@ -1,17 +1,25 @@
 #include "editor/LedGrid.h"
 
+#include "editor/GridDrawing.h"
+#include "editor/LedCellAccessible.h"
 #include "platform/Controls.h"
 
+#include <QAccessible>
+
 #include <QFrame>
-#include <QMouseEvent>
 #include <QPainter>
 
-static QString cellAccessibleName(int index, bool lit)
+QString LedGrid::accessibleNameOf(int index, bool lit) const
 {
-    return QStringLiteral("column %1, row %2, %3")
-        .arg(index / ColumnRows)
-        .arg(index % ColumnRows)
-        .arg(lit ? QStringLiteral("lit") : QStringLiteral("unlit"));
+    const int column = index / ColumnRows;
+    const QString state = lit ? QStringLiteral("lit") : QStringLiteral("unlit");
+    if (m_shape.frameColumns > 0 && m_shape.areaName)
+        return QStringLiteral("%1, column %2, row %3, %4")
+            .arg(m_shape.areaName(column / m_shape.frameColumns))
+            .arg(column % m_shape.frameColumns)
+            .arg(index % ColumnRows)
+            .arg(state);
+    return QStringLiteral("column %1, row %2, %3").arg(column).arg(index % ColumnRows).arg(state);
 }
 
 LedCell::LedCell(int index, QWidget* parent) : QWidget(parent), m_index(index)
@@ -32,23 +40,6 @@ void LedCell::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), m_colour);
 }
 
-void LedCell::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void LedCell::mouseReleaseEvent(QMouseEvent* event)
-{
-    // A click is a press and a release on the same cell.
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked(m_index);
-}
-
 LedGrid::LedGrid(const LedGridShape& shape, QWidget* parent)
     : QWidget(parent), m_shape(shape),
       m_cells(static_cast<std::size_t>(shape.columns * ColumnRows), nullptr),
@@ -61,10 +52,11 @@ LedGrid::LedGrid(const LedGridShape& shape, QWidget* parent)
         auto* c = new LedCell(i, this);
         c->setGeometry(columnX(i / ColumnRows), (i % ColumnRows) * Pitch, CellSize, CellSize);
         c->setColour(start);
-        c->setAccessibleName(cellAccessibleName(i, shape.startLit));
-        connect(c, &LedCell::clicked, this, &LedGrid::cellClicked);
+        c->setAccessibleName(accessibleNameOf(i, shape.startLit));
         m_cells[static_cast<std::size_t>(i)] = c;
     }
+    m_drawing = new GridDrawing(*this);
+    installLedCellAccessible();
 }
 
 int LedGrid::columnX(int column) const
@@ -80,7 +72,19 @@ void LedGrid::setLit(int index, bool lit)
         return;
     m_lit[i] = lit;
     m_cells[i]->setColour(lit ? Rgb::Lit : Rgb::Unlit);
-    m_cells[i]->setAccessibleName(cellAccessibleName(index, lit));
+    m_cells[i]->setAccessibleName(accessibleNameOf(index, lit));
+    if (QAccessible::isActive()) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(m_cells[i], checked);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LedGrid::setCells(const std::vector<bool>& cells)
+{
+    for (int i = 0; i < cellCount() && i < int(cells.size()); ++i)
+        setLit(i, cells[static_cast<std::size_t>(i)]);
 }
 
 void LedGrid::clearAll()

@@ -6,8 +6,11 @@
 
 #include <vector>
 
-// One LED cell: a square that paints its colour and reports a mouse click. It is a plain
-// widget rather than a label: hundreds of them are built at every start-up.
+class GridDrawing;
+
+// One LED cell: a square that paints its colour. It is a plain widget rather than a label:
+// hundreds of them are built at every start-up. The grid's drawing (GridDrawing) takes its
+// mouse events, so a click, a drag and the keyboard are handled in one place.
 class LedCell : public QWidget
 {
     Q_OBJECT
@@ -17,18 +20,12 @@ public:
     int index() const { return m_index; }
     void setColour(const QColor& colour);
 
-signals:
-    void clicked(int index);
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_index;
     QColor m_colour;
-    bool m_pressed = false;
 };
 
 // What a grid looks like: its columns of 7 cells, how they group into frame areas, and
@@ -40,6 +37,9 @@ struct LedGridShape
     int frameColumns = 0;
     int frameGap = 0;
     bool startLit = false;
+    // The name of frame area a for assistive tools ("frame 1", ...): a cell is then named by
+    // its area and its column within it. None: by its column in the whole grid.
+    QString (*areaName)(int area) = nullptr;
 };
 
 // An LED grid Column1(0..n-1): columns of 7 cells, cell index = 7 x column + row, each cell
@@ -66,6 +66,9 @@ public:
     int columnX(int column) const;
 
     bool isLit(int index) const { return m_lit[static_cast<std::size_t>(index)]; }
+    // Every cell's state in index order, and all of them set at once (undo and redo).
+    const std::vector<bool>& cells() const { return m_lit; }
+    void setCells(const std::vector<bool>& cells);
     void setLit(int index, bool lit);
     void toggle(int index) { setLit(index, !isLit(index)); }
     void clearAll();
@@ -84,11 +87,20 @@ public:
 
     LedCell* cell(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
 
+    // Drag painting, the keyboard's focus cell and their signals.
+    GridDrawing& drawing() const { return *m_drawing; }
+    // A click on a cell, from the mouse, the keyboard, a drag or assistive technology.
+    void click(int index) { emit cellClicked(index); }
+
 signals:
     void cellClicked(int index);
 
 private:
+    // "column 3, row 2, lit", or "frame 1, column 3, row 2, lit" when the areas are named.
+    QString accessibleNameOf(int index, bool lit) const;
+
     LedGridShape m_shape;
     std::vector<LedCell*> m_cells;
     std::vector<bool> m_lit;
+    GridDrawing* m_drawing = nullptr;
 };

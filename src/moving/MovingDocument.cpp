@@ -4,6 +4,8 @@
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 #include "editor/EditorFiles.h"
+#include "editor/GridHistory.h"
+#include "moving/LeftOutColumns.h"
 #include "moving/MovingEditor.h"
 #include "moving/MovingFile.h"
 #include "moving/MovingGrid.h"
@@ -109,6 +111,8 @@ SaveResult MovingDocument::save(const QString& path)
         result = SaveResult::Saved;
         warnIfReadAsColumn(c.preText, QStringLiteral("pre-text"));
         warnIfReadAsColumn(c.postText, QStringLiteral("post-text"));
+        const int first = block.saveStart();
+        warnIfLeftOut(first, std::min(first + int(c.columns.size()), Grid::Columns) - 1);
     } else {
         m_services.dialogs.beep();
         m_services.dialogs.message(Icon::Exclamation, QStringLiteral("Nothing to save!"),
@@ -128,8 +132,25 @@ void MovingDocument::reloadStarting(bool fileSelected)
     m_editor.setPostText(QString());
 }
 
+void MovingDocument::warnIfLeftOut(int first, int last)
+{
+    // The save block decides what is saved; a drawing outside it would be lost unseen.
+    QList<int> lit;
+    for (int c = 0; c < Grid::Columns; ++c)
+        if (m_editor.grid().codeOf(c) != BlankColumnCode)
+            lit.append(c);
+    const QString text =
+        LeftOutColumns::warning(LeftOutColumns::leftOut(lit, first, last), first, last);
+    if (text.isEmpty())
+        return;
+    m_services.dialogs.beep();
+    m_services.dialogs.message(Icon::Exclamation, text, Buttons::Ok);
+}
+
 bool MovingDocument::reload(const QString& path)
 {
+    // The cells a reload replaces can be had back with Undo.
+    GridHistory::Step step(m_editor.history(), QStringLiteral("Reload File"));
     QStringList lines;
     if (!readLinesReported(m_state, m_services, path, &lines))
         return false;

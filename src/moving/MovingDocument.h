@@ -23,6 +23,8 @@ private:
     bool checkSavable(const QString& text, const QString& what);
     bool checkTotalFits(int total);
     void warnIfReadAsColumn(const QString& text, const QString& what);
+    // After a save: the lit columns outside first..last (the columns written), if any.
+    void warnIfLeftOut(int first, int last);
 
     AppState& m_state;
     Services& m_services;

@@ -2,6 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
+#include "editor/GridDrawing.h"
+#include "editor/GridHistory.h"
+#include "editor/TextColumns.h"
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "moving/SaveBlockMath.h"
@@ -138,18 +141,54 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     actions->addWidget(note);
     actions->addWidget(label15, 1);
 
+    // Drawing tools of our own beside the design's controls: undo and redo of the cells, and
+    // text written into the grid in the chain's letters.
+    m_history = new GridHistory([this] { return m_grid->cells(); },
+                                [this](const std::vector<bool>& cells) { m_grid->setCells(cells); },
+                                [this] { markEdited(); }, this);
+    m_history->addShortcuts(this);
+    m_gridText = Controls::textBox(this, QStringLiteral("GridText"));
+    m_gridText->setAccessibleName(QStringLiteral("Text to write into the grid"));
+    m_gridText->setPlaceholderText(QStringLiteral("Text for the grid"));
+    m_gridText->setMinimumWidth(m_gridText->fontMetrics().horizontalAdvance(QString(24, u'M')));
+    auto* writeText = Controls::button(this, QStringLiteral("WriteText"),
+                                       QStringLiteral("Write Text"), Rgb::Green);
+    writeText->setToolTip(QStringLiteral("Writes the text into the grid in the displays' "
+                                         "letters, from the Insert/ Delete column"));
+    m_writeNote = Controls::label(this, QStringLiteral("WriteTextNote"), QString(), Rgb::Cyan);
+    m_writeNote->setTextFormat(Qt::PlainText);
+    m_writeNote->setWordWrap(true);
+    // Shown from the first Write Text on; its room is kept so the screen stays still.
+    QSizePolicy keepRoom = m_writeNote->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_writeNote->setSizePolicy(keepRoom);
+    m_writeNote->hide();
+    auto* drawing = new QHBoxLayout;
+    drawing->addWidget(m_history->makeUndoButton(this));
+    drawing->addWidget(m_history->makeRedoButton(this));
+    drawing->addSpacing(16);
+    drawing->addWidget(m_gridText);
+    drawing->addWidget(writeText);
+    drawing->addWidget(m_writeNote, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
     layout->addLayout(texts);
     layout->addLayout(counts);
     layout->addLayout(actions);
+    layout->addLayout(drawing);
 
     connect(m_grid, &LedGrid::cellClicked, this, [this](int index) {
+        GridHistory::Step step(*m_history, QStringLiteral("Click"));
         markEdited();
         m_saveBlock->showMarker();
         m_grid->toggle(index);
     });
+    // A drag is many clicks, and one step to undo.
+    connect(&m_grid->drawing(), &GridDrawing::strokeStarted, this,
+            [this] { m_history->begin(QStringLiteral("Drag")); });
+    connect(&m_grid->drawing(), &GridDrawing::strokeFinished, this, [this] { m_history->end(); });
     connect(m_text1, &QLineEdit::textChanged, this,
             [this] { textLineChanged(m_text1, m_preLength); });
     connect(m_text2, &QLineEdit::textChanged, this,
@@ -167,13 +206,17 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
         markEdited();
     });
     connect(m_saveBlock, &SaveBlock::insertRequested, this, [this](int v) {
+        GridHistory::Step step(*m_history, QStringLiteral("Insert"));
         m_grid->insertColumn(v);
         markEdited();
     });
     connect(m_saveBlock, &SaveBlock::deleteRequested, this, [this](int v) {
+        GridHistory::Step step(*m_history, QStringLiteral("Delete"));
         m_grid->deleteColumn(v);
         markEdited();
     });
+    connect(writeText, &QPushButton::clicked, this, &MovingEditor::writeText);
+    connect(m_gridText, &QLineEdit::returnPressed, this, &MovingEditor::writeText);
     connect(clear, &QPushButton::clicked, this, &MovingEditor::clearWorkings);
     connect(note, &QPushButton::clicked, this, &MovingEditor::textNote);
 }
@@ -276,6 +319,7 @@ QList<std::uint8_t> MovingEditor::saveBlockCodes(int graphicColumns) const
 
 void MovingEditor::clearWorkings()
 {
+    GridHistory::Step step(*m_history, QStringLiteral("Clear Workings"));
     m_grid->clearAll();
     m_saveBlock->setSaveStart(0);
     m_saveBlock->setSaveEnd(0);
@@ -300,4 +344,37 @@ QString MovingEditor::textNoteText()
 void MovingEditor::textNote()
 {
     m_services.dialogs.message(Icon::Information, textNoteText(), Buttons::Ok);
+}
+
+void MovingEditor::writeText()
+{
+    const QString text = m_gridText->text();
+    if (text.isEmpty()) {
+        Controls::setCaption(m_writeNote, QStringLiteral("Type the text to write first."));
+        m_writeNote->show();
+        return;
+    }
+    const int start = m_saveBlock->insertColumn();
+    const TextColumns t = textToColumns(text, start, Grid::Columns);
+    {
+        GridHistory::Step step(*m_history, QStringLiteral("Write Text"));
+        markEdited();
+        // Drawn cells are saved through the save block, as after a click.
+        m_saveBlock->showMarker();
+        for (std::size_t i = 0; i < t.codes.size(); ++i)
+            m_grid->setColumn(start + int(i), dotsOfCode(t.codes[i]));
+    }
+    const int last = start + int(t.codes.size()) - 1;
+    QString note =
+        t.cut
+            ? QStringLiteral("Cut at column %1: the grid ends there, so \"%2\" did not fit whole.")
+                  .arg(Grid::Columns - 1)
+                  .arg(text.mid(t.wholeLetters))
+            : QStringLiteral("Written at columns %1 to %2.").arg(start).arg(last);
+    if (t.blankLetters > 0)
+        note += QStringLiteral(" %1 of the characters have no letter on the displays and were "
+                               "left blank.")
+                    .arg(t.blankLetters);
+    Controls::setCaption(m_writeNote, note);
+    m_writeNote->show();
 }

@@ -10,6 +10,7 @@
 
 struct AppState;
 struct Services;
+class GridHistory;
 class LedGrid;
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,8 @@ public:
 
     LedGrid& grid() const { return *m_grid; }
     SaveBlock& saveBlock() const { return *m_saveBlock; }
+    // The undo and redo of the grid's cells on this screen.
+    GridHistory& history() const { return *m_history; }
 
     QString preText() const;
     QString postText() const;
@@ -68,6 +71,11 @@ public:
     void clearWorkings();
     void textNote();
 
+    // Writes the text of GridText into the grid in the chain's letters from the insert/delete
+    // column, cut at the grid's right edge; WriteTextNote says where it went, or where it was
+    // cut.
+    void writeText();
+
     // Multi-line text of the character note, exactly as the message box shows it.
     static QString textNoteText();
 
@@ -80,6 +88,9 @@ private:
     Services& m_services;
     LedGrid* m_grid;
     SaveBlock* m_saveBlock;
+    GridHistory* m_history;
+    QLineEdit* m_gridText;
+    QLabel* m_writeNote;
     QLineEdit* m_text1;
     QLineEdit* m_text2;
     QLineEdit* m_text3;

@@ -398,19 +398,48 @@ private slots:
         QCOMPARE(confirm()->text(), QString());
     }
 
+    // DIR on this screen empties and hides SendConfirm first, then clears DataChanged and
+    // hides the reminder.
+    void dirClearsTheConfirmation()
+    {
+        Controls::setCaption(confirm(), QStringLiteral("Static message sent"));
+        f->app->state().DataChanged = 1;
+        child<QLabel>("Label7")->show();
+        click("LumoraDirectory");
+        QCOMPARE(confirm()->text(), QString());
+        QVERIFY(confirm()->isHidden());
+        QCOMPARE(f->app->state().ActiveScreen, ScreenStatic);
+        QCOMPARE(f->app->state().DataChanged, 0);
+        QVERIFY(child<QLabel>("Label7")->isHidden());
+    }
+
     // Closing the static window with unsaved changes elsewhere: Yes runs this screen's Save
-    // File, which writes nothing, and the program ends.
+    // File, which writes nothing (with no file it shows the no-file message), and the program
+    // ends.
+    void closingWithYesEnds_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("a file selected") << true << QStringList{"beep", "box"};
+        QTest::newRow("no file selected") << false << QStringList{"beep", "box", "beep", "box"};
+    }
     void closingWithYesEnds()
     {
-        choose("LEDStaticA.txt", "HELLO\r\n");
+        QFETCH(bool, withFile);
+        QFETCH(QStringList, events);
+        if (withFile)
+            choose("LEDStaticA.txt", "HELLO\r\n");
         f->app->state().DataChanged = 1;
         f->dialogs.answers = {Answer::Yes};
         bool quit = false;
         connect(f->app.get(), &Lumora::quitRequested, this, [&] { quit = true; });
-        f->app->statics().show();
         QVERIFY(f->app->statics().close());
         QVERIFY(quit);
-        QCOMPARE(f->readFile("LEDStaticA.txt"), QByteArray("HELLO\r\n"));
+        QCOMPARE(f->dialogs.events, events);
+        if (withFile)
+            QCOMPARE(f->readFile("LEDStaticA.txt"), QByteArray("HELLO\r\n"));
+        else
+            QCOMPARE(f->dialogs.lastText(), NoFileMessage);
     }
 };
 

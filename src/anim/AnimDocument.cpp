@@ -1,0 +1,67 @@
+#include "anim/AnimDocument.h"
+
+#include "anim/AnimEditor.h"
+#include "anim/AnimFile.h"
+#include "app/AppState.h"
+#include "app/ErrorSink.h"
+#include "app/Services.h"
+#include "editor/EditorFiles.h"
+#include "platform/Controls.h"
+#include "platform/TextIO.h"
+
+#include <QLabel>
+
+AnimDocument::AnimDocument(AppState& state, Services& services, AnimEditor& editor,
+                           std::function<QLabel*()> sendConfirm)
+    : m_state(state), m_services(services), m_editor(editor), m_sendConfirm(std::move(sendConfirm))
+{}
+
+SaveResult AnimDocument::save(const QString& path)
+{
+    m_state.ActionText = path;
+    AppError error;
+    if (!writeFileAtomic(path, animFileBytes(m_editor.frames()), &error)) {
+        m_services.errors.report(error);
+        return SaveResult::Failed;
+    }
+    m_state.ActionText.clear();
+    m_editor.markSaved();
+    return SaveResult::Saved;
+}
+
+bool AnimDocument::reload(const QString& path)
+{
+    // What the last file gave is gone once another is chosen, read or not.
+    m_state.AnimColumnBytes.fill(0);
+    QStringList lines;
+    if (!readLinesReported(m_state, m_services, path, &lines))
+        return false;
+    const AnimFileRead read = readAnimFile(lines);
+    for (qsizetype j = 0; j < read.columns.size(); ++j)
+        m_editor.setFrameColumn(int(j), read.columns.at(j));
+    m_state.AnimColumnBytes = read.bytes;
+    return true;
+}
+
+void AnimDocument::reloadStarting(bool)
+{
+    clearSendConfirm();
+}
+
+void AnimDocument::viewStarting()
+{
+    clearSendConfirm();
+}
+
+void AnimDocument::setReminderShown(bool shown)
+{
+    m_editor.setReminderShown(shown);
+}
+
+void AnimDocument::clearSendConfirm()
+{
+    if (QLabel* confirm = m_sendConfirm ? m_sendConfirm() : nullptr) {
+        Controls::setCaption(confirm, QString());
+        confirm->hide();
+    }
+}

@@ -1,0 +1,108 @@
+#include "anim/AnimEditor.h"
+
+#include "app/AppState.h"
+#include "editor/LedGrid.h"
+#include "platform/Controls.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+// Room between two frame areas, so the eight frames read as separate pictures.
+static constexpr int FrameGap = 10;
+
+AnimEditor::AnimEditor(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("AnimEditor"));
+    LedGridShape shape;
+    shape.columns = Frames::Areas * Frames::Width;
+    shape.frameColumns = Frames::Width;
+    shape.frameGap = FrameGap;
+    shape.startLit = true;
+    shape.areaName = [](int area) {
+        return area == Frames::TestFrame ? QStringLiteral("test frame")
+                                         : QStringLiteral("frame %1").arg(area + 1);
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The captions stand over their areas, each as wide as one frame.
+    auto* captions = new QWidget(this);
+    m_grid = new LedGrid(shape, this);
+    captions->setFixedSize(m_grid->width(), 18);
+    for (int f = 0; f < Frames::Areas; ++f) {
+        const QString caption = f == Frames::TestFrame ? QStringLiteral("Test Frame")
+                                                       : QStringLiteral("Frame %1").arg(f + 1);
+        QLabel* l = Controls::label(captions, Controls::arrayName(QStringLiteral("AniFrame"), f),
+                                    caption, Rgb::Cyan);
+        l->setAlignment(Qt::AlignCenter);
+        const int left = m_grid->columnX(Frames::Width * f) - FrameGap / 2;
+        l->setGeometry(qMax(0, left), 0, LedGrid::widthOf(Frames::Width) + FrameGap, 18);
+    }
+    layout->addWidget(captions);
+    layout->addWidget(m_grid);
+    connect(m_grid, &LedGrid::cellClicked, this, &AnimEditor::cellClick);
+
+    auto* row = new QHBoxLayout;
+    m_clear = Controls::button(this, QStringLiteral("ClearIt"),
+                               QStringLiteral("  Clear   Workings"), Rgb::Yellow);
+    connect(m_clear, &QPushButton::clicked, this, &AnimEditor::ClearItClick);
+    row->addWidget(m_clear);
+    m_label7 = Controls::label(this, QStringLiteral("Label7"),
+                               QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
+    m_label7->hide();
+    row->addWidget(m_label7);
+    row->addStretch(1);
+    layout->addLayout(row);
+}
+
+AnimColumns AnimEditor::frames() const
+{
+    AnimColumns columns{};
+    for (int j = 0; j < Frames::FrameColumns; ++j)
+        columns[static_cast<std::size_t>(j)] = m_grid->column(j);
+    return columns;
+}
+
+void AnimEditor::setFrameColumn(int frameColumn, const ColumnDots& dots)
+{
+    m_grid->setColumn(frameColumn, dots);
+}
+
+void AnimEditor::showInTestFrame(int frame)
+{
+    for (int i = 0; i < Frames::CellsPerFrame; ++i)
+        m_grid->setLit(Frames::TestFirstCell + i, m_grid->isLit(Frames::CellsPerFrame * frame + i));
+}
+
+void AnimEditor::clearTestFrame()
+{
+    for (int i = 0; i < Frames::CellsPerFrame; ++i)
+        m_grid->setLit(Frames::TestFirstCell + i, false);
+}
+
+void AnimEditor::cellClick(int index)
+{
+    m_state.DataChanged = 1;
+    m_state.HoldsChanges[ScreenAnim] = true;
+    setReminderShown(true);
+    // A cell is lit or unlit; whatever is not unlit unlights.
+    m_grid->toggle(index);
+}
+
+void AnimEditor::ClearItClick()
+{
+    m_grid->clearAll();
+}
+
+void AnimEditor::markSaved()
+{
+    m_state.DataChanged = 0;
+    m_state.HoldsChanges[ScreenAnim] = false;
+    setReminderShown(false);
+}
+
+void AnimEditor::setReminderShown(bool shown)
+{
+    m_label7->setVisible(shown);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "anim/AnimFile.h"
+
+#include <QWidget>
+
+class LedGrid;
+class QLabel;
+class QPushButton;
+struct AppState;
+
+// The animation screen's frames: the cells Column1(0..279) in eight areas with their
+// captions AniFrame(0..7), "  Clear   Workings", and the reminder Label7 with DataChanged.
+// The document lives in the cells; every routine that reads a frame reads them.
+class AnimEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    AnimEditor(AppState& state, QWidget* parent = nullptr);
+
+    LedGrid& grid() const { return *m_grid; }
+    QPushButton* ClearIt() const { return m_clear; }
+    QLabel* Label7() const { return m_label7; }
+
+    // Frame columns 0 to 34 as the cells show them.
+    AnimColumns frames() const;
+    void setFrameColumn(int frameColumn, const ColumnDots& dots);
+
+    // Gives each Test Frame cell the state of the same cell of frame f (0 to 6).
+    void showInTestFrame(int frame);
+    void clearTestFrame();
+
+    // The cell click: DataChanged set, Label7 shown, then the cell toggled.
+    void cellClick(int index);
+    // "  Clear   Workings": every cell unlit, the Test Frame included; nothing else changes.
+    void ClearItClick();
+
+    // The editor's edits are written (Save File) or forgotten: DataChanged 0 for this screen.
+    void markSaved();
+    void setReminderShown(bool shown);
+
+private:
+    AppState& m_state;
+    LedGrid* m_grid = nullptr;
+    QPushButton* m_clear = nullptr;
+    QLabel* m_label7 = nullptr;
+};

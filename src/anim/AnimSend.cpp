@@ -1,0 +1,80 @@
+#include "anim/AnimSend.h"
+
+#include "anim/AnimSendPlan.h"
+#include "app/AppState.h"
+#include "app/Services.h"
+#include "link/DownloadRunner.h"
+#include "link/ModePanel.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+AnimSend::AnimSend(AppState& state, Services& services, OrvexSerial& serial, ModePanel& panel,
+                   std::function<bool()> hasFile, QObject* parent)
+    : QObject(parent), m_state(state), m_services(services), m_serial(serial), m_panel(panel),
+      m_hasFile(std::move(hasFile))
+{
+    if (QPushButton* button = m_panel.downloadButton()) {
+        button->setToolTip(QStringLiteral(
+            "Sends the frames as the file held them at the last Reload File, not the cells on "
+            "the screen: save and reload the file to send what you have drawn since"));
+        connect(button, &QPushButton::clicked, this, &AnimSend::SendAnimateClick);
+    }
+}
+
+// Waits without freezing the windows; the exchange keeps their input away meanwhile.
+static void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void AnimSend::SendAnimateClick()
+{
+    if (m_state.LinkBusy)
+        return;
+    // No animation file on this screen: nothing to send, and the button stays.
+    if (m_hasFile && !m_hasFile())
+        return;
+    const QCheckBox* all = m_panel.sendAllBox();
+    const QLineEdit* rate = m_panel.rateBox();
+    const QCheckBox* sync = m_panel.syncBox();
+    const AnimSendPlan plan =
+        planAnimSend(m_state.AnimColumnBytes, m_state.SelectedDisplay, all && all->isChecked(),
+                     rate ? rate->text() : QString(), sync && sync->isChecked());
+    if (plan.outcome == AnimSendPlan::Outcome::Unsendable) {
+        m_services.dialogs.beep();
+        m_services.dialogs.message(Icon::Exclamation,
+                                   QStringLiteral("This animation cannot be sent to the "
+                                                  "displays:\r\n") +
+                                       plan.problem + QStringLiteral("\r\nNothing was sent."),
+                                   Buttons::Ok);
+        return;
+    }
+
+    // The pause comes after the address, before the first frame byte.
+    const DownloadResult result = DownloadRunner::run(m_serial, plan.bytes, [](int index) {
+        if (index == AnimSendPlan::PauseAfter - 1)
+            pause(AnimAddressPauseMs);
+    });
+    if (!result.complete())
+        return; // a failure was reported by the link; the screen stays as it was
+
+    // Every download needs a fresh Program Mode.
+    m_state.Panel.sendAnimateShown = false;
+    m_panel.showState(m_state.Panel);
+    if (QLabel* label9 = m_panel.picLabel())
+        Controls::setCaption(label9,
+                             QStringLiteral("PIC ") + QString::number(plan.addressedNumber));
+    if (QLabel* confirm = m_panel.SendConfirm()) {
+        Controls::setCaption(confirm, QStringLiteral("Animation sent"));
+        confirm->show();
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "support/FindControl.h"
+#include "support/Fixture.h"
+
+#include "anim/AnimFile.h"
+#include "anim/AnimFrames.h"
+#include "platform/Controls.h"
+#include "screens/LumoraAnim.h"
+#include "screens/LumoraShowError.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The whole program on fakes, with the animation screen shown: the editor is built as the
+// program builds it. Cells and controls are reached by their design names.
+struct AnimFixture : LumoraFixture
+{
+    AnimFixture()
+    {
+        if (!start())
+            qFatal("the program did not start");
+        anim().show();
+    }
+
+    LumoraAnim& anim() { return app->anim(); }
+    AppState& state() { return app->state(); }
+    template <typename T> T* child(const QString& name) { return findControl<T>(anim(), name); }
+    QWidget* cell(int index) { return child<QWidget>(Controls::arrayName("Column1", index)); }
+    bool lit(int index) { return Controls::colourOf(cell(index)) == Rgb::Lit; }
+    void click(int index) { QTest::mouseClick(cell(index), Qt::LeftButton); }
+    void press(const QString& button)
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+    QString caption(const QString& name) { return child<QLabel>(name)->text(); }
+    bool shown(const QString& name) { return !child<QWidget>(name)->isHidden(); }
+
+    // Frame column j as the cells show it.
+    ColumnDots frameColumn(int j)
+    {
+        ColumnDots dots{};
+        for (int r = 0; r < 7; ++r)
+            dots[std::size_t(r)] = lit(Frames::cellOfFrameColumn(j, r));
+        return dots;
+    }
+    // Frame area f (0 to 7) as 35 cells.
+    QList<bool> area(int f)
+    {
+        QList<bool> cells;
+        for (int i = 0; i < Frames::CellsPerFrame; ++i)
+            cells.append(lit(Frames::CellsPerFrame * f + i));
+        return cells;
+    }
+    // Sets a cell by clicking it when it is not as wanted.
+    void set(int index, bool wanted)
+    {
+        if (lit(index) != wanted)
+            click(index);
+    }
+
+    // Chooses the file for the animation screen, as a double-click on the directory screen
+    // does, without reloading it.
+    void choose(const QString& name)
+    {
+        state().SelectedPath[ScreenAnim] = path(name);
+        state().SelectedName[ScreenAnim] = name;
+    }
+    // Chooses the file and runs Reload File.
+    void load(const QString& name)
+    {
+        choose(name);
+        press("LoadIt");
+    }
+    void programMode() { press("ProgramMode"); }
+
+    // What the error screen shows: its error number line and the ActionText line.
+    QString errorNumber() { return errorLabel("Label3"); }
+    QString errorAction() { return errorLabel("Label7"); }
+    QString errorLabel(const char* name)
+    {
+        return app->errorScreen().isVisible()
+                   ? findControl<QLabel>(app->errorScreen(), QLatin1String(name))->text()
+                   : QString();
+    }
+};
+
+// A file of n column lines, each from the seven row characters given.
+inline QByteArray animLines(int n, const char* sevenRows)
+{
+    QByteArray out;
+    for (int j = 0; j < n; ++j) {
+        ColumnDots dots{};
+        for (int r = 0; r < 7; ++r)
+            dots[std::size_t(r)] = sevenRows[r] == '1';
+        out += columnLine(graphicsCode(dots), j).toLatin1() + "\r\n";
+    }
+    return out;
+}

@@ -1,0 +1,107 @@
+#include "AnimFixture.h"
+
+#include <QApplication>
+
+class TestAnimEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void screenAtStart()
+    {
+        AnimFixture f;
+        for (int i = 0; i < Frames::Cells; ++i)
+            QVERIFY2(f.lit(i), qPrintable(QString::number(i)));
+        QVERIFY(!f.anim().findChild<QWidget*>(Controls::arrayName("Column1", Frames::Cells)));
+        for (int a = 0; a < 7; ++a)
+            QCOMPARE(f.caption(Controls::arrayName("AniFrame", a)),
+                     QStringLiteral("Frame %1").arg(a + 1));
+        QCOMPARE(f.caption(Controls::arrayName("AniFrame", 7)), QStringLiteral("Test Frame"));
+        QCOMPARE(f.child<QPushButton>("ClearIt")->text(), QStringLiteral("  Clear   Workings"));
+        QCOMPARE(f.caption("Label8"), QStringLiteral("= allocated animation LED"));
+        QCOMPARE(Controls::colourOf(f.child<QWidget>("Label5")), Rgb::Black);
+        QCOMPARE(f.caption("Label7"), QStringLiteral("Don't forget to save this file!"));
+        QVERIFY(!f.shown("Label7"));
+        QCOMPARE(f.caption("Label9"), QStringLiteral("PIC 1"));
+        QCOMPARE(f.child<QPushButton>("TestIt")->text(), QStringLiteral("Test"));
+        QCOMPARE(f.child<QPushButton>("StopFlag")->text(), QStringLiteral("Stop"));
+    }
+
+    // Cell index = 35 f + 7 c + r; the accessible name says where the cell is and follows it.
+    void cellClickToggles_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("first") << 0 << "frame 1, column 0, row 0";
+        QTest::newRow("bottom of frame 1's left column") << 6 << "frame 1, column 0, row 6";
+        QTest::newRow("top of frame 1's second column") << 7 << "frame 1, column 1, row 0";
+        QTest::newRow("last of frame 1") << 34 << "frame 1, column 4, row 6";
+        QTest::newRow("first of frame 2") << 35 << "frame 2, column 0, row 0";
+        QTest::newRow("last of frame 7") << 244 << "frame 7, column 4, row 6";
+        QTest::newRow("first of the test frame") << 245 << "test frame, column 0, row 0";
+        QTest::newRow("last") << 279 << "test frame, column 4, row 6";
+    }
+    void cellClickToggles()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, where);
+        AnimFixture f;
+        QCOMPARE(f.cell(index)->accessibleName(), where + QStringLiteral(", lit"));
+        f.click(index);
+        QVERIFY(!f.lit(index));
+        QCOMPARE(Controls::colourOf(f.cell(index)), Rgb::Unlit);
+        QCOMPARE(f.cell(index)->accessibleName(), where + QStringLiteral(", unlit"));
+        QCOMPARE(f.state().DataChanged, 1);
+        QVERIFY(f.shown("Label7"));
+        // Only that cell changed.
+        for (int i = 0; i < Frames::Cells; ++i)
+            if (i != index)
+                QVERIFY(f.lit(i));
+        f.click(index);
+        QVERIFY(f.lit(index));
+        QCOMPARE(f.cell(index)->accessibleName(), where + QStringLiteral(", lit"));
+    }
+
+    // Clear Workings unlights all 280 and leaves the flags and the bytes to send alone.
+    void clearWorkings_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("after an edit") << true;
+        QTest::newRow("with nothing changed") << false;
+    }
+    void clearWorkings()
+    {
+        QFETCH(bool, edited);
+        AnimFixture f;
+        if (edited)
+            f.click(100);
+        f.state().AnimColumnBytes.fill(5);
+        f.press("ClearIt");
+        for (int i = 0; i < Frames::Cells; ++i)
+            QVERIFY(!f.lit(i));
+        QCOMPARE(f.cell(279)->accessibleName(),
+                 QStringLiteral("test frame, column 4, row 6, unlit"));
+        QCOMPARE(f.state().DataChanged, edited ? 1 : 0);
+        QCOMPARE(f.shown("Label7"), edited);
+        AnimBytes fives;
+        fives.fill(5);
+        QCOMPARE(f.state().AnimColumnBytes, fives);
+    }
+
+    // Double-clicking a display box picks the display and hands the focus to Test; Label9
+    // keeps the display last sent to.
+    void doubleClickFocusesTest()
+    {
+        AnimFixture f;
+        f.child<QLabel>("SendConfirm")->setText(QStringLiteral("Rate sent"));
+        f.child<QLabel>("SendConfirm")->show();
+        QWidget* box = f.child<QWidget>(Controls::arrayName("Text1", 3));
+        QTest::mouseDClick(box, Qt::LeftButton);
+        QCOMPARE(f.state().SelectedDisplay, 4);
+        QCOMPARE(f.anim().focusWidget(), f.child<QWidget>("TestIt"));
+        QCOMPARE(f.caption("Label9"), QStringLiteral("PIC 1"));
+        QVERIFY(!f.shown("SendConfirm"));
+    }
+};
+
+QTEST_MAIN(TestAnimEditor)
+#include "tst_animeditor.moc"
