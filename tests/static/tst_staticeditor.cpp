@@ -383,6 +383,32 @@ private slots:
         QCOMPARE(f->serial.log, exchangeLog("\x03\x07\x1EHELLO"));
     }
 
+    // A port that cannot be opened, or a write that fails part-way, is reported once on the
+    // error screen and confirms nothing; the button stays for another try.
+    void portFailureConfirmsNothing_data()
+    {
+        QTest::addColumn<bool>("failOpen");
+        QTest::addColumn<int>("failWriteAt");
+        QTest::newRow("port missing") << true << -1;
+        QTest::newRow("write fails at the fourth byte") << false << 3;
+    }
+    void portFailureConfirmsNothing()
+    {
+        QFETCH(bool, failOpen);
+        QFETCH(int, failWriteAt);
+        choose("LEDStaticA.txt", "HELLO\r\n");
+        programMode();
+        Controls::setCaption(confirm(), QStringLiteral("Now in Program Mode"));
+        f->serial.failOpen = failOpen;
+        f->serial.failWriteAt = failWriteAt;
+        click("SendText");
+        QVERIFY(f->app->errorScreen().isVisible());
+        QCOMPARE(f->dialogs.events, QStringList{"beep"});
+        QCOMPARE(confirm()->text(), QStringLiteral("Now in Program Mode"));
+        QVERIFY(!child<QPushButton>("SendText")->isHidden());
+        QCOMPARE(f->app->state().LinkBusy, false);
+    }
+
     // A character with no 8-bit code is named before anything is sent, and nothing is.
     void characterWithoutByteIsNamed()
     {
