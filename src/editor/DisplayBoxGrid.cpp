@@ -65,12 +65,20 @@ DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hook
     column->addWidget(label11);
     column->addWidget(Controls::label(this, QStringLiteral("Label12"),
                                       QStringLiteral("Displays are physically in groups of 4")));
-    column->addWidget(buildBoxArea(), 0, Qt::AlignLeft | Qt::AlignTop);
+
+    m_boxArea = new QWidget(this);
+    m_boxArea->setObjectName(QStringLiteral("DisplayBoxes"));
+    // Room for the widest row (24 boxes) and the most rows (sixteen of 8).
+    const int widest =
+        DisplayBoxes::LeftEdge + DisplayBoxes::ColumnStep * 23 + DisplayBoxes::BoxSize.width();
+    const int deepest =
+        DisplayBoxes::RowStep * (DisplayBoxes::Count / 8 - 1) + DisplayBoxes::BoxSize.height();
+    m_boxArea->setFixedSize(Twips::toPixels(QSize(widest, deepest)));
+    column->addWidget(m_boxArea, 0, Qt::AlignLeft | Qt::AlignTop);
 
     // The screen as built: rows of the chosen option's twelve, not yet the settings.
     applyPlan(::LayoutGrid(m_text2->text(), DisplayBoxes::DesignColumns, m_screen.top));
-    if (m_screen.firstMarked)
-        box(0)->setColour(Rgb::Black);
+    m_marked = m_screen.firstMarked ? 0 : -1;
 
     connect(m_text2, &QLineEdit::textChanged, this, &DisplayBoxGrid::text2Changed);
     // Toggled, not clicked: the keyboard, the accessibility toggle and a programmatic choice
@@ -81,35 +89,42 @@ DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hook
     });
 }
 
-QWidget* DisplayBoxGrid::buildBoxArea()
+DisplayBox* DisplayBoxGrid::box(int k)
 {
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("DisplayBoxes"));
-    // Room for the widest row (24 boxes) and the most rows (sixteen of 8).
-    const int widest =
-        DisplayBoxes::LeftEdge + DisplayBoxes::ColumnStep * 23 + DisplayBoxes::BoxSize.width();
-    const int deepest =
-        DisplayBoxes::RowStep * (DisplayBoxes::Count / 8 - 1) + DisplayBoxes::BoxSize.height();
-    area->setFixedSize(Twips::toPixels(QSize(widest, deepest)));
+    buildBoxes();
+    return m_boxes[std::size_t(k)];
+}
 
+void DisplayBoxGrid::showEvent(QShowEvent* event)
+{
+    buildBoxes();
+    QWidget::showEvent(event);
+}
+
+void DisplayBoxGrid::buildBoxes()
+{
+    if (boxesBuilt())
+        return;
     QFont small(QStringLiteral("Small Fonts"));
     small.setPointSize(6);
     for (int k = 0; k < DisplayBoxes::Count; ++k) {
-        auto* b = new DisplayBox(k, area);
+        auto* b = new DisplayBox(k, m_boxArea);
         if (k >= FirstSmallBox)
             b->setFont(small);
         if (k > 0)
             b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (k == m_marked)
+            b->setColour(Rgb::Black);
         connect(b, &DisplayBox::doubleClicked, this, &DisplayBoxGrid::boxDoubleClicked);
         m_boxes[std::size_t(k)] = b;
     }
     for (int i = 0; i < RowCaptions; ++i) {
-        auto* caption = Controls::label(area, Controls::arrayName(QStringLiteral("Label1"), i),
+        auto* caption = Controls::label(m_boxArea, Controls::arrayName(QStringLiteral("Label1"), i),
                                         QStringLiteral("%1 - %2").arg(12 * i + 1).arg(12 * i + 12));
         caption->hide();
         m_rowCaptions[std::size_t(i)] = caption;
     }
-    return area;
+    applyPlan(m_plan);
 }
 
 void DisplayBoxGrid::LayoutGrid()
@@ -119,8 +134,11 @@ void DisplayBoxGrid::LayoutGrid()
 
 void DisplayBoxGrid::applyPlan(const GridPlan& plan)
 {
+    m_plan = plan;
+    if (!boxesBuilt())
+        return;
     for (int k = 0; k < DisplayBoxes::Count; ++k) {
-        DisplayBox* b = box(k);
+        DisplayBox* b = m_boxes[std::size_t(k)];
         if (k >= plan.shown) {
             b->hide();
             continue;
@@ -133,7 +151,6 @@ void DisplayBoxGrid::applyPlan(const GridPlan& plan)
     }
     for (QLabel* caption : m_rowCaptions)
         caption->hide();
-    m_plan = plan;
 }
 
 void DisplayBoxGrid::setCountText(const QString& text)
@@ -156,9 +173,12 @@ void DisplayBoxGrid::takeSettings()
 
 void DisplayBoxGrid::markSelected(int k)
 {
+    m_marked = k;
+    if (!boxesBuilt())
+        return;
     for (DisplayBox* b : m_boxes)
         b->setColour(Rgb::Cyan);
-    box(k)->setColour(Rgb::Black);
+    m_boxes[std::size_t(k)]->setColour(Rgb::Black);
 }
 
 void DisplayBoxGrid::text2Changed(const QString& text)

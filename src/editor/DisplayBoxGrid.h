@@ -43,8 +43,11 @@ public:
 
     DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hooks, QWidget* parent = nullptr);
 
-    // Typed handles for the editors and the program.
-    DisplayBox* box(int k) const { return m_boxes[std::size_t(k)]; }
+    // Typed handles for the editors and the program. The boxes are built when the grid is
+    // first shown or a box is first asked for, so a screen that is never opened costs little
+    // at start-up; until then the layout is only recorded.
+    DisplayBox* box(int k);
+    bool boxesBuilt() const { return m_boxes[0] != nullptr; }
     QLineEdit* Text2() const { return m_text2; }
     // Option1(i), i from 1 to 5.
     QRadioButton* Option1(int i) const { return m_options[std::size_t(i - 1)]; }
@@ -69,6 +72,8 @@ public:
     // Colours every box cyan and box k black, as a double-click on box k does, without the
     // rest of the double-click handling.
     void markSelected(int k);
+    // The box shown black, -1 for none.
+    int markedBox() const { return m_marked; }
 
 signals:
     // After Text2's change handling (DisplayCount set, grid laid out, settings written).
@@ -78,12 +83,15 @@ signals:
     // After a double-click on box k (boxes coloured, SelectedDisplay = k + 1).
     void displayChosen(int k);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void buildBoxes();
     void text2Changed(const QString& text);
     void optionChosen(int i);
     void boxDoubleClicked(int k);
     void applyPlan(const GridPlan& plan);
-    QWidget* buildBoxArea();
 
     AppState& m_state;
     Screen m_screen;
@@ -94,5 +102,7 @@ private:
     std::array<DisplayBox*, DisplayBoxes::Count> m_boxes{};
     std::array<QLabel*, 33> m_rowCaptions{};
     QBoxLayout* m_legend = nullptr;
+    QWidget* m_boxArea = nullptr;
     GridPlan m_plan;
+    int m_marked = -1;
 };

@@ -22,6 +22,7 @@ DisplayLink::DisplayLink(AppState& state, Services& services, QWidget* main, QWi
         m_serials[screen] = new OrvexSerial(state, services, windows[screen]);
         m_panels[screen] = new ModePanel(screen, windows[screen]);
         m_serials[screen]->setProgressLabel(m_panels[screen]->progress());
+        m_serials[screen]->setStopButton(m_panels[screen]->stopButton());
     }
     connect(m_panels[ScreenMain], &ModePanel::commandClicked, this,
             [this](Command c) { runMainCommand(c); });

@@ -1,6 +1,7 @@
 #include "link/DownloadRunner.h"
 
 #include "link/Exchange.h"
+#include "platform/Dialogs.h"
 
 DownloadResult DownloadRunner::run(OrvexSerial& serial, const QList<WireByte>& plan,
                                    const std::function<void(int)>& afterEach)
@@ -21,6 +22,8 @@ DownloadResult DownloadRunner::run(OrvexSerial& serial, const QList<WireByte>& p
             result.failed = true;
             break;
         }
+        if (plan.at(i).answered)
+            ++result.answered;
         if (afterEach)
             afterEach(int(i));
     }
@@ -38,3 +41,45 @@ QList<WireByte> DownloadRunner::answered(const QByteArray& bytes)
         plan.append({static_cast<std::uint8_t>(b), true});
     return plan;
 }
+
+namespace DownloadReport {
+
+static QString unansweredSentence(const DownloadResult& r)
+{
+    return QStringLiteral("%1 of the %2 bytes sent got no answer from the chain.")
+        .arg(r.unanswered)
+        .arg(r.answered);
+}
+
+QString stoppedText(const DownloadResult& result, int planned)
+{
+    QString text = QStringLiteral("Sending was stopped after %1 of %2 bytes; the port is closed.")
+                       .arg(result.sent)
+                       .arg(planned);
+    if (result.unanswered > 0)
+        text += QStringLiteral("\r\n") + unansweredSentence(result);
+    return text + QStringLiteral("\r\nThe displays may hold part of the message, or may take "
+                                 "the next command as part of it: send it again.");
+}
+
+QString unansweredText(const DownloadResult& result)
+{
+    if (result.unanswered <= 0)
+        return QString();
+    return unansweredSentence(result) +
+           QStringLiteral("\r\nThe chain may not have taken the message: check the displays "
+                          "and the cable, and send it again if needed.");
+}
+
+void tell(Dialogs& dialogs, const DownloadResult& result, int planned)
+{
+    const QString text = result.stoppedByUser ? stoppedText(result, planned)
+                         : result.complete()  ? unansweredText(result)
+                                              : QString();
+    if (text.isEmpty())
+        return;
+    dialogs.beep();
+    dialogs.message(Icon::Exclamation, text, Buttons::Ok);
+}
+
+} // namespace DownloadReport

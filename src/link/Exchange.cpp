@@ -3,11 +3,16 @@
 #include "app/AppState.h"
 #include "link/OrvexSerial.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -16,7 +21,8 @@ namespace {
 class InputBlocker : public QObject
 {
 public:
-    explicit InputBlocker(bool* escPressed) : m_escPressed(escPressed)
+    // stop: the screen's Stop button, the one control that takes clicks; may be null.
+    InputBlocker(bool* escPressed, QWidget* stop) : m_escPressed(escPressed), m_stop(stop)
     {
         QCoreApplication::instance()->installEventFilter(this);
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -29,13 +35,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            return true;
+            return !reachesStop(watched, static_cast<QMouseEvent*>(event));
         case QEvent::KeyPress:
             // Esc is the one key a download listens to: it stops before the next byte.
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
@@ -60,7 +66,20 @@ protected:
     }
 
 private:
+    // Whether a click goes to the Stop button: the window passes it on to the widget under
+    // the pointer, and of the widgets only the Stop button takes it.
+    bool reachesStop(QObject* watched, QMouseEvent* event) const
+    {
+        if (!m_stop || !m_stop->isVisible())
+            return false;
+        QWidget* target = qobject_cast<QWidget*>(watched);
+        if (!target && qobject_cast<QWindow*>(watched) && qobject_cast<QApplication*>(qApp))
+            target = QApplication::widgetAt(event->globalPosition().toPoint());
+        return target && (target == m_stop || m_stop->isAncestorOf(target));
+    }
+
     bool* m_escPressed;
+    QPointer<QWidget> m_stop;
 };
 
 } // namespace
@@ -79,8 +98,15 @@ bool Exchange::begin()
         return false;
     m_active = true;
     state.LinkBusy = true;
+    // A download (more than one byte) can be stopped with the Stop button as with Esc.
+    QPushButton* stop = m_total > 1 ? m_serial.stopButton() : nullptr;
     if (QCoreApplication::instance())
-        m_blocker = std::make_unique<InputBlocker>(&m_stopRequested);
+        m_blocker = std::make_unique<InputBlocker>(&m_stopRequested, stop);
+    if (stop) {
+        m_stopConnection =
+            QObject::connect(stop, &QPushButton::clicked, [this] { m_stopRequested = true; });
+        stop->show();
+    }
     m_serial.OpenPort();
     if (m_serial.linkState() != OrvexSerial::LinkState::Open) {
         m_failed = true;
@@ -115,6 +141,11 @@ void Exchange::end()
     m_serial.setPortOpen(0);
     if (QLabel* progress = m_serial.progressLabel())
         progress->hide();
+    if (m_stopConnection) {
+        QObject::disconnect(m_stopConnection);
+        if (QPushButton* stop = m_serial.stopButton())
+            stop->hide();
+    }
     m_blocker.reset();
     m_serial.state().LinkBusy = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QString>
 
 #include <cstdint>
@@ -52,7 +53,8 @@ public:
     bool failed() const { return m_failed; }
     // Answered bytes whose reply did not come within the wait.
     int unanswered() const { return m_unanswered; }
-    // True once the user pressed Esc during the exchange.
+    // True once the user pressed Esc or clicked the screen's Stop button (shown while an
+    // exchange of more than one byte runs) during the exchange.
     bool stopRequested() const { return m_stopRequested; }
 
 private:
@@ -68,5 +70,6 @@ private:
     bool m_stopRequested = false;
     int m_unanswered = 0;
     std::unique_ptr<QObject> m_blocker;
+    QMetaObject::Connection m_stopConnection;
     QElapsedTimer m_shown;
 };

@@ -146,6 +146,12 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     // The bytes sent while an exchange runs, in a place of its own that never changes size.
     m_progressStrip = new ProgressStrip(this);
     m_progress = m_progressStrip->line();
+    m_stop = Controls::button(m_progressStrip, QStringLiteral("StopSend"), QStringLiteral("Stop"),
+                              Rgb::Yellow);
+    m_stop->setToolTip(QStringLiteral("Stop the download after the byte on its way (Esc)"));
+    m_stop->setFocusPolicy(Qt::NoFocus);
+    m_progressStrip->addControl(m_stop);
+    m_stop->hide();
     column->addWidget(m_progressStrip);
 
     // Every group control keeps its place while hidden, so the panel is as large in every

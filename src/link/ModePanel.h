@@ -55,6 +55,9 @@ public:
     QLabel* progress() const { return m_progress; }
     // The progress line's fixed place; a running exchange's controls go on its right.
     ProgressStrip* progressStrip() const { return m_progressStrip; }
+    // "Stop" on the strip, shown while a download runs; a click ends it after the byte in
+    // flight, as Esc does.
+    QPushButton* stopButton() const { return m_stop; }
     // The animation screen's rate box and Sync check box; null on the other screens.
     QLineEdit* rateBox() const { return m_rateBox; }
     QCheckBox* syncBox() const { return m_sync; }
@@ -75,6 +78,7 @@ private:
     QLabel* m_picLabel = nullptr;
     QLabel* m_progress = nullptr;
     ProgressStrip* m_progressStrip = nullptr;
+    QPushButton* m_stop = nullptr;
     QLineEdit* m_rateBox = nullptr;
     QCheckBox* m_sync = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 class SerialBackend;
 struct AppState;
 struct Services;
@@ -82,6 +83,9 @@ public:
     // The screen's line that shows an exchange's progress; may be null.
     QLabel* progressLabel() const { return m_progress; }
     void setProgressLabel(QLabel* label) { m_progress = label; }
+    // The screen's Stop button, shown while a download runs; may be null.
+    QPushButton* stopButton() const { return m_stopButton; }
+    void setStopButton(QPushButton* button) { m_stopButton = button; }
 
     AppState& state() { return m_state; }
 
@@ -96,6 +100,7 @@ private:
     QString m_description;
     QString m_sendingText;
     QLabel* m_progress = nullptr;
+    QPushButton* m_stopButton = nullptr;
     int m_receiveWait = ReceiveWaitMs;
 
     int m_receiveCount = 0;

@@ -84,14 +84,7 @@ void MovingSend::SendMessageClick()
     if (sent.failed || sent.busy)
         return; // reported by the link; the screen keeps what it showed
     if (sent.stoppedByUser) {
-        m_services.dialogs.beep();
-        m_services.dialogs.message(
-            Icon::Exclamation,
-            QStringLiteral("Sending was stopped with Esc after %1 of %2 bytes.\r\n"
-                           "The displays may hold part of the message: send it again.")
-                .arg(sent.sent)
-                .arg(bytes.size()),
-            Buttons::Ok);
+        DownloadReport::tell(m_services.dialogs, sent, int(bytes.size()));
         return;
     }
 
@@ -116,6 +109,8 @@ void MovingSend::SendMessageClick()
     m_editor.saveBlock().setSaveStart(0);
     m_editor.saveBlock().setSaveEnd(qBound(0, column - 1, Grid::Columns - 1));
     finishedMessage();
+    // A chain that did not answer is not reported as a success without a word.
+    DownloadReport::tell(m_services.dialogs, sent, int(bytes.size()));
 }
 
 void MovingSend::finishedMessage()

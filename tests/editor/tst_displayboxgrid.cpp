@@ -25,13 +25,21 @@ class TestDisplayBoxGrid : public QObject
         explicit Grid(const DisplayBoxGrid::Screen& screen = DisplayBoxGrid::Animation)
             : grid(state, screen, {[this] { ++confirmsCleared; }, [this] { ++saves; }})
         {}
-        DisplayBox* box(int k) const { return findControl<DisplayBox>(grid, name("Text1", k)); }
+        // Through the grid's handle, which builds the boxes on first use, and then by name.
+        DisplayBox* box(int k)
+        {
+            DisplayBox* handle = grid.box(k);
+            DisplayBox* named = findControl<DisplayBox>(grid, name("Text1", k));
+            if (handle != named)
+                qFatal("box %d: handle and name differ", k);
+            return named;
+        }
         QRadioButton* option(int i) const
         {
             return findControl<QRadioButton>(grid, name("Option1", i));
         }
         QLineEdit* text2() const { return findControl<QLineEdit>(grid, QStringLiteral("Text2")); }
-        int shownBoxes() const
+        int shownBoxes()
         {
             int n = 0;
             for (int k = 0; k < 128; ++k)
@@ -73,8 +81,6 @@ private slots:
             QCOMPARE(Controls::colourOf(g.option(i)), Rgb::Green);
             QCOMPARE(g.option(i)->isChecked(), i == 2);
         }
-        for (int i = 0; i <= 32; ++i)
-            QVERIFY(findControl<QLabel>(g.grid, Grid::name("Label1", i))->isHidden());
         for (int k = 0; k < 128; ++k) {
             DisplayBox* b = g.box(k);
             QCOMPARE(b->accessibleName(), QStringLiteral("display %1").arg(k + 1));
@@ -88,9 +94,30 @@ private slots:
         QCOMPARE(g.box(0)->text(), QStringLiteral("1"));
         QCOMPARE(g.box(119)->text(), QStringLiteral("120"));
         QVERIFY(g.box(120)->isHidden());
+        for (int i = 0; i <= 32; ++i)
+            QVERIFY(findControl<QLabel>(g.grid, Grid::name("Label1", i))->isHidden());
         // Building writes nothing and changes no setting.
         QCOMPARE(g.saves, 0);
         QCOMPARE(g.state.GridColumns, 16);
+    }
+
+    // The boxes are built when the grid is first shown; what was laid out before holds.
+    void boxesBuiltOnFirstShow()
+    {
+        Grid g;
+        g.state.GridColumns = 8;
+        g.grid.setCountText(QStringLiteral("40"));
+        g.grid.markSelected(9);
+        QVERIFY(!g.grid.boxesBuilt());
+        QVERIFY(!g.grid.findChild<DisplayBox*>(QStringLiteral("Text1_0")));
+        g.grid.show();
+        QVERIFY(g.grid.boxesBuilt());
+        QCOMPARE(g.shownBoxes(), 40);
+        QCOMPARE(g.box(39)->text(), QStringLiteral("40"));
+        QVERIFY(g.box(40)->isHidden());
+        for (int k = 0; k < 128; ++k)
+            QCOMPARE(Controls::colourOf(g.box(k)), k == 9 ? Rgb::Black : Rgb::Cyan);
+        QCOMPARE(g.box(0)->pos(), Twips::toPixels(QPoint(2360, 0)));
     }
 
     void staticBoxesAreNotNumbered()

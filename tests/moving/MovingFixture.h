@@ -62,6 +62,8 @@ struct MovingFixture
     MovingFixture()
     {
         window.panelArea()->insertWidget(0, panel);
+        serialComponent->setProgressLabel(panel->progress());
+        serialComponent->setStopButton(panel->stopButton());
         // Send Moving shows in the program-mode group.
         PanelState programMode;
         programMode.mode = PanelMode::Program;

@@ -2,10 +2,13 @@
 #include "support/ChainSimFixture.h"
 
 #include "editor/ColumnCode.h"
+#include "link/DisplayLink.h"
 #include "platform/Controls.h"
 #include "screens/LumoraMain.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -140,6 +143,92 @@ private slots:
         QCOMPARE(ChainSim::summary(next[0]), QStringLiteral("mode"));
         QCOMPARE(ChainSim::bytes(next[0]), QList<int>{20});
         QCOMPARE(f.chain.state().value(QStringLiteral("faults")).toInt(), 0);
+    }
+
+    // Esc during a download to a chain that never answers: nothing is sent after the byte
+    // on its way, the port is closed, the report gives the counts, and the next command
+    // reaches the chain.
+    void escStopsADownloadToASilentChain()
+    {
+        ChainSimFixture f;
+        QVERIFY2(
+            f.start({QStringLiteral("--silent"), QStringLiteral("--gap"), QStringLiteral("800")}),
+            qPrintable(f.chain.error()));
+        const QString name = QStringLiteral("LEDGraphStop.txt");
+        f.app->state().SelectedPath[ScreenMain] = f.path(name);
+        f.app->state().SelectedName[ScreenMain] = name;
+        f.writeFile(name, "020,030\r\n" + QByteArray(20, 'S') + "\r\n");
+        QTest::mouseClick(child<QPushButton>(f, "ProgramMode"), Qt::LeftButton);
+        QVERIFY(f.chain.waitLineClosed());
+        f.chain.takeDecoded();
+
+        // Esc comes while the third or so byte waits for its answer.
+        QTimer::singleShot(1200, f.app.get(),
+                           [&] { QTest::keyClick(&f.app->main(), Qt::Key_Escape); });
+        QTest::mouseClick(child<QPushButton>(f, "SendMessage"), Qt::LeftButton);
+        const QString report = f.dialogs.lastText();
+        const QRegularExpression counts(
+            QStringLiteral("^Sending was stopped after (\\d+) of 23 bytes; the port is closed\\."
+                           "\r\n(\\d+) of the (\\d+) bytes sent got no answer from the chain\\."));
+        const QRegularExpressionMatch m = counts.match(report);
+        QVERIFY2(m.hasMatch(), qPrintable(report));
+        const int sent = m.captured(1).toInt();
+        QVERIFY(sent >= 1 && sent < 23);
+        QCOMPARE(m.captured(2).toInt(), sent);
+        QCOMPARE(m.captured(3).toInt(), sent);
+        QVERIFY(f.chain.waitLineClosed());
+        // What the chain received is what the report says went out: it cuts the download
+        // short after 800 ms of silence (the PC waits 500 ms for each answer).
+        const QList<QJsonObject> got = f.chain.waitDecoded(1);
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(ChainSim::summary(got[0]), QStringLiteral("fault:cut-short"));
+        QCOMPARE(got[0].value(QStringLiteral("received")).toInt(), sent);
+
+        QTest::mouseClick(child<QPushButton>(f, "RunMode"), Qt::LeftButton);
+        const QList<QJsonObject> next = f.chain.waitDecoded(1);
+        QCOMPARE(next.size(), 1);
+        QCOMPARE(ChainSim::summary(next[0]), QStringLiteral("mode"));
+        QCOMPARE(ChainSim::bytes(next[0]), QList<int>{20});
+    }
+
+    // Every byte still goes out to a chain that drops answers; the final report names how
+    // many of how many went unanswered.
+    void unansweredBytesAreCounted_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("unanswered");
+        QTest::newRow("silent") << QStringList{QStringLiteral("--silent")} << 7;
+        QTest::newRow("every third answer dropped")
+            << QStringList{QStringLiteral("--drop-every"), QStringLiteral("3")} << 2;
+    }
+    void unansweredBytesAreCounted()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, unanswered);
+        ChainSimFixture f;
+        QVERIFY2(f.start(options), qPrintable(f.chain.error()));
+        const QString name = QStringLiteral("LEDGraphQuiet.txt");
+        f.app->state().SelectedPath[ScreenMain] = f.path(name);
+        f.app->state().SelectedName[ScreenMain] = name;
+        f.writeFile(name, "004,030\r\nABCD\r\n");
+        const int answersBefore = f.chain.state().value(QStringLiteral("answersSent")).toInt();
+        f.app->state().Panel.mode = PanelMode::Program;
+        f.app->link().showPanels();
+        QTest::mouseClick(child<QPushButton>(f, "SendMessage"), Qt::LeftButton);
+        const QList<QJsonObject> got = f.chain.waitDecoded(1);
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(ChainSim::bytes(got[0]), (QList<int>{4, 6, 30, 'A', 'B', 'C', 'D'}));
+        QVERIFY(f.chain.waitLineClosed());
+        QCOMPARE(f.chain.state().value(QStringLiteral("answersSent")).toInt() - answersBefore,
+                 7 - unanswered);
+        const QStringList texts = f.dialogs.texts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts.at(0).startsWith(QStringLiteral("Finished sending.")));
+        QCOMPARE(texts.at(1),
+                 QStringLiteral("%1 of the 7 bytes sent got no answer from the chain.\r\n"
+                                "The chain may not have taken the message: check the displays "
+                                "and the cable, and send it again if needed.")
+                     .arg(unanswered));
     }
 };
 

@@ -382,6 +382,79 @@ private slots:
                                                "Hello!"));
     }
 
+    // Esc, or the Stop button beside the progress line, ends a download after the byte on
+    // its way: its reply is still read, nothing more is sent, the port is closed, and the
+    // user is told how many bytes went out. The next send starts afresh.
+    void stoppingADownload_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("Stop button") << true;
+    }
+    void stoppingADownload()
+    {
+        QFETCH(bool, button);
+        const QByteArray file("006,045\r\nHello!\r\n");
+        const QByteArray all("\x04\x08\x2D"
+                             "Hello!");
+        f->writeFile("LEDGraphSend.txt", file);
+        QPushButton* stop = f->panel->stopButton();
+        QVERIFY(stop->isHidden());
+        bool stopShown = false;
+        bool pressed = false;
+        f->serial.duringExchange = [&] {
+            // Inside the write of the fourth byte.
+            if (pressed || f->serial.bytes().size() != 4 || f->serial.log.last() == "R")
+                return;
+            pressed = true;
+            stopShown = stop->isVisible();
+            // Any other click is dropped: Save File would say "Nothing to save!".
+            QTest::mouseClick(f->child<QPushButton>("SaveIt"), Qt::LeftButton);
+            if (button)
+                QTest::mouseClick(stop, Qt::LeftButton);
+            else
+                QTest::keyClick(&f->window, Qt::Key_Escape);
+        };
+        send();
+        QVERIFY(pressed);
+        QVERIFY(stopShown);
+        QCOMPARE(f->serial.log, exchangeLog(all.left(4)));
+        QCOMPARE(f->dialogs.events, QStringList({"beep", "box"}));
+        QCOMPARE(f->dialogs.lastText(),
+                 QStringLiteral("Sending was stopped after 4 of 9 bytes; the port is closed.\r\n"
+                                "The displays may hold part of the message, or may take the next "
+                                "command as part of it: send it again."));
+        QVERIFY(stop->isHidden());
+        QVERIFY(!f->state.LinkBusy);
+        // The screen does not claim what was not sent.
+        QCOMPARE(f->moving->rateText(), QStringLiteral("30"));
+
+        f->serial.duringExchange = nullptr;
+        f->serial.clear();
+        f->dialogs.clear();
+        send();
+        QCOMPARE(f->serial.log, exchangeLog(all));
+        QCOMPARE(f->dialogs.lastText(), Finished);
+    }
+
+    // A chain that does not answer still gets every byte, and the user hears of it after the
+    // final message.
+    void unansweredBytesAreReportedAfterTheFinalMessage()
+    {
+        f->writeFile("LEDGraphSend.txt", "002,030\r\nAB\r\n");
+        f->serial.reply.clear();
+        send();
+        QCOMPARE(f->serial.bytes(), QByteArray("\x04\x04\x1E"
+                                               "AB"));
+        QCOMPARE(f->dialogs.events, QStringList({"beep", "box", "beep", "box"}));
+        QCOMPARE(f->dialogs.boxes.at(0).text, Finished);
+        QCOMPARE(f->dialogs.boxes.at(1).text,
+                 QStringLiteral("5 of the 5 bytes sent got no answer from the chain.\r\n"
+                                "The chain may not have taken the message: check the displays "
+                                "and the cable, and send it again if needed."));
+        QCOMPARE(f->dialogs.boxes.at(1).icon, Icon::Exclamation);
+    }
+
     void progressWhileSending()
     {
         QLabel progress;

@@ -2,6 +2,7 @@
 #include "support/Fixture.h"
 
 #include "editor/DisplayBox.h"
+#include "editor/DisplayBoxGrid.h"
 #include "editor/EditorPart.h"
 #include "files/DirectoryClient.h"
 #include "platform/Controls.h"
@@ -295,7 +296,8 @@ private slots:
     // put it (the animation screen's moves it to Test).
     void doubleClickSetsTheSelectedDisplay()
     {
-        auto* animBox0 = findControl<DisplayBox>(f->app->anim(), Controls::arrayName("Text1", 0));
+        // The animation screen was never shown: its boxes come through the grid's handle.
+        auto* animBox0 = f->app->animGrid().box(0);
         auto* label9 = findControl<QLabel>(f->app->anim(), QStringLiteral("Label9"));
         const QString pic = label9->text();
         f->app->statics().activateWindow();
@@ -311,6 +313,24 @@ private slots:
         QVERIFY(confirm()->isHidden());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(5)));
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f->app->statics()));
+    }
+
+    // The display chosen on this screen is the one Send Animate on the animation screen
+    // addresses.
+    void sendAnimateAddressesTheDisplayChosenHere()
+    {
+        f->writeFile("LEDAnimEmpty.txt", QByteArray());
+        f->app->state().SelectedPath[ScreenAnim] = f->path("LEDAnimEmpty.txt");
+        f->app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimEmpty.txt");
+        f->app->part(ScreenAnim).directoryClient()->reloadFile();
+        QTest::mouseDClick(box(5), Qt::LeftButton);
+        programMode();
+        f->dialogs.clear();
+        QTest::mouseClick(findControl<QPushButton>(f->app->anim(), "SendAnimate"), Qt::LeftButton);
+        const QByteArray sent = f->serial.bytes();
+        QVERIFY2(sent.size() > 2, qPrintable(f->dialogs.texts().join(u'|')));
+        QCOMPARE(int(quint8(sent.at(0))), 7);
+        QCOMPARE(int(quint8(sent.at(1))) & 127, 6);
     }
 
     void sendText_data()
@@ -354,6 +374,25 @@ private slots:
         QVERIFY(f->dialogs.events.isEmpty());
         QCOMPARE(f->app->state().StaticText.size(),
                  qsizetype(QString::fromUtf8(file).remove(u'\r').remove(u'\n').size()));
+    }
+
+    // While the text goes out, the static screen's progress line counts the bytes.
+    void progressLineDuringTheSend()
+    {
+        choose("LEDStaticA.txt", "HELLO\r\n");
+        programMode();
+        auto* progress = child<QLabel>("LinkProgress");
+        QStringList seen;
+        f->serial.duringExchange = [&] {
+            if (!progress->isHidden() && (seen.isEmpty() || seen.last() != progress->text()))
+                seen << progress->text();
+        };
+        click("SendText");
+        f->serial.duringExchange = {};
+        QVERIFY(!seen.isEmpty());
+        QVERIFY2(seen.last().startsWith(QStringLiteral("8 of 8 bytes sent")),
+                 qPrintable(seen.join(u'|')));
+        QVERIFY(progress->isHidden() || progress->text().isEmpty());
     }
 
     void sendWithNoFileIsSilent()
