@@ -81,12 +81,9 @@ DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hook
     m_marked = m_screen.firstMarked ? 0 : -1;
 
     connect(m_text2, &QLineEdit::textChanged, this, &DisplayBoxGrid::text2Changed);
-    // Toggled, not clicked: the keyboard, the accessibility toggle and a programmatic choice
-    // choose an option as a click does, and each runs the handling once.
-    connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            optionChosen(id);
-    });
+    // The keyboard, the accessibility toggle and a programmatic choice choose an option as a
+    // click does, and each runs the handling once.
+    Controls::onChosen(m_optionGroup, this, [this](int id) { optionChosen(id); });
 }
 
 DisplayBox* DisplayBoxGrid::box(int k)

@@ -37,13 +37,19 @@ void StaticSend::SendTextClick()
             Buttons::Ok);
         return;
     }
-    const DownloadResult result =
-        DownloadRunner::run(m_serial, DownloadRunner::answered(plan.bytes));
+    const QList<WireByte> bytes = DownloadRunner::answered(plan.bytes);
+    const DownloadResult result = DownloadRunner::run(m_serial, bytes);
     // A port failure has been reported by the link; the chain did not get the text.
-    if (!result.complete())
+    if (result.failed || result.busy)
         return;
+    if (result.stoppedByUser) {
+        DownloadReport::tell(m_services.dialogs, result, int(bytes.size()));
+        return;
+    }
     if (m_sendConfirm) {
         Controls::setCaption(m_sendConfirm, QStringLiteral("Static message sent"));
         m_sendConfirm->show();
     }
+    // Bytes that the chain left unanswered are told after the confirmation.
+    DownloadReport::tell(m_services.dialogs, result, int(bytes.size()));
 }

@@ -395,6 +395,43 @@ private slots:
         QVERIFY(progress->isHidden() || progress->text().isEmpty());
     }
 
+    // Esc or the Stop button part-way: the rest does not go out, the user is told how far it
+    // got, and nothing is confirmed. A chain that does not answer gets every byte, the
+    // confirmation shows, and the user hears of the missing answers.
+    void stoppedOrUnanswered()
+    {
+        choose("LEDStaticA.txt", "HELLO\r\n");
+        programMode();
+        Controls::setCaption(confirm(), QString());
+        bool pressed = false;
+        f->serial.duringExchange = [&] {
+            if (pressed || f->serial.bytes().size() != 4 || f->serial.log.last() == "R")
+                return;
+            pressed = true;
+            QTest::keyClick(&f->app->statics(), Qt::Key_Escape);
+        };
+        click("SendText");
+        f->serial.duringExchange = {};
+        QVERIFY(pressed);
+        QCOMPARE(f->serial.log, exchangeLog("\x03\x07\x1EH"));
+        QCOMPARE(f->dialogs.events, (QStringList{"beep", "box"}));
+        QVERIFY2(f->dialogs.lastText().startsWith(
+                     QStringLiteral("Sending was stopped after 4 of 8 bytes")),
+                 qPrintable(f->dialogs.lastText()));
+        QCOMPARE(confirm()->text(), QString());
+
+        f->serial.clear();
+        f->dialogs.clear();
+        f->serial.reply.clear();
+        click("SendText");
+        QCOMPARE(f->serial.bytes(), QByteArray("\x03\x07\x1EHELLO"));
+        QCOMPARE(confirm()->text(), QStringLiteral("Static message sent"));
+        QCOMPARE(f->dialogs.events, (QStringList{"beep", "box"}));
+        QVERIFY2(f->dialogs.lastText().startsWith(
+                     QStringLiteral("8 of the 8 bytes sent got no answer from the chain.")),
+                 qPrintable(f->dialogs.lastText()));
+    }
+
     void sendWithNoFileIsSilent()
     {
         f->app->state().StaticText = QStringLiteral("HELLO");
