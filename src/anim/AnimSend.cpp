@@ -64,8 +64,12 @@ void AnimSend::SendAnimateClick()
         if (index == AnimSendPlan::PauseAfter - 1)
             pause(AnimAddressPauseMs);
     });
-    if (!result.complete())
-        return; // a failure was reported by the link; the screen stays as it was
+    if (!result.complete()) {
+        // A failure was reported by the link; a stop says how far it got. The screen stays
+        // as it was.
+        DownloadReport::tell(m_services.dialogs, result, int(plan.bytes.size()));
+        return;
+    }
 
     // Every download needs a fresh Program Mode.
     m_state.Panel.sendAnimateShown = false;
@@ -77,4 +81,6 @@ void AnimSend::SendAnimateClick()
         Controls::setCaption(confirm, QStringLiteral("Animation sent"));
         confirm->show();
     }
+    // A chain that did not answer is not reported as a success without a word.
+    DownloadReport::tell(m_services.dialogs, result, int(plan.bytes.size()));
 }

@@ -190,6 +190,41 @@ private slots:
         QCOMPARE(f.serial.log.count(QStringLiteral("close")) <= 1, true);
     }
 
+    // A chain that does not answer still gets all 39 bytes; the user hears of it after
+    // "Animation sent". Esc stops the download after the byte in flight and says how far
+    // it got.
+    void unansweredAndStopped()
+    {
+        AnimFixture f;
+        ready(f);
+        f.serial.reply.clear();
+        f.press("SendAnimate");
+        QCOMPARE(int(f.serial.bytes().size()), 39);
+        QCOMPARE(f.caption("SendConfirm"), QStringLiteral("Animation sent"));
+        QCOMPARE(f.dialogs.lastText(),
+                 QStringLiteral("39 of the 39 bytes sent got no answer from the chain.\r\n"
+                                "The chain may not have taken the message: check the displays "
+                                "and the cable, and send it again if needed."));
+
+        ready(f);
+        f.serial.reply = QByteArray(1, '\x06');
+        bool pressed = false;
+        f.serial.duringExchange = [&] {
+            if (!pressed && f.serial.bytes().size() == 5) {
+                pressed = true;
+                QTest::keyClick(f.child<QWidget>("SendAnimate")->window(), Qt::Key_Escape);
+            }
+        };
+        f.press("SendAnimate");
+        QCOMPARE(int(f.serial.bytes().size()), 5);
+        QCOMPARE(f.serial.log.last(), QStringLiteral("close"));
+        QCOMPARE(f.dialogs.lastText(),
+                 QStringLiteral("Sending was stopped after 5 of 39 bytes; the port is closed.\r\n"
+                                "The displays may hold part of the message, or may take the next "
+                                "command as part of it: send it again."));
+        QVERIFY(!f.shown("SendConfirm"));
+    }
+
     void toolTipSaysWhatIsSent()
     {
         AnimFixture f;
