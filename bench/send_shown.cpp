@@ -102,9 +102,25 @@ double bareRoundTrip(const QString& device, const QByteArray& bytes)
     return ok ? double(timer.nsecsElapsed()) / 1000.0 : -1;
 }
 
+// The port's opening and closing alone through the program's serial backend (QSerialPort,
+// with its lock file), as every exchange makes them. Microseconds.
+double openAndClose(const QString& device)
+{
+    QtSerialBackendFactory factory;
+    auto line = factory.create();
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    if (!line->open(device, SerialLineSettings{}, &error))
+        return -1;
+    line->close();
+    return double(timer.nsecsElapsed()) / 1000.0;
+}
+
 struct Figures
 {
-    std::vector<double> program, bare, overhead, cpu; // microseconds per byte; % of the wire
+    // Microseconds per byte; per cent of the wire time.
+    std::vector<double> program, bare, overhead, cpu, port, rest;
 };
 
 void quote(const char* what, std::vector<double> v, const char* unit)
@@ -149,6 +165,7 @@ bool measure(const char* name, LumoraFixture& f, const Sim& sim, QPushButton* bu
             std::fprintf(stderr, "%s: the bare round trip got no reply\n", name);
             return false;
         }
+        const double portUs = openAndClose(sim.link);
         if (r == 0)
             continue; // the first send warms the caches
         const double n = double(bytes.size());
@@ -156,6 +173,8 @@ bool measure(const char* name, LumoraFixture& f, const Sim& sim, QPushButton* bu
         fig.bare.push_back(bareUs / n);
         fig.overhead.push_back(100.0 * (programUs - bareUs) / n / WireUs);
         fig.cpu.push_back(100.0 * cpuUs / n / WireUs);
+        fig.port.push_back(100.0 * portUs / n / WireUs);
+        fig.rest.push_back(100.0 * (programUs - bareUs - portUs) / n / WireUs);
     }
     std::printf("%s, %d bytes per send, %d sends; median [min .. max]\n", name,
                 int(bytes.size()), runs);
@@ -163,6 +182,8 @@ bool measure(const char* name, LumoraFixture& f, const Sim& sim, QPushButton* bu
     quote("bare pseudo-terminal round trip per byte and reply", fig.bare, "us");
     quotePercent("overhead per byte, (program - bare) / 2083.3 us", fig.overhead);
     quotePercent("user-interface thread CPU per byte / 2083.3 us", fig.cpu);
+    quotePercent("of it, opening and closing the port alone", fig.port);
+    quotePercent("overhead less the port's opening and closing", fig.rest);
     return true;
 }
 

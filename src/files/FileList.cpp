@@ -5,6 +5,8 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +31,9 @@ QStringList matchingFiles(const QString& folder, const QString& pattern)
 
 FileList::FileList(QWidget* parent) : QListWidget(parent)
 {
+    // Every row has one size, so a large folder is laid out without asking each item for
+    // its size; fitItemSize makes that size hold the widest name.
+    setUniformItemSizes(true);
     setObjectName(QStringLiteral("File1"));
     setAccessibleName(QStringLiteral("Message files"));
     connect(this, &QListWidget::itemClicked, this,
@@ -54,7 +59,9 @@ bool FileList::refresh(AppError* error)
             *error = failure;
         return false;
     }
-    addItems(matchingFiles(m_folder, m_pattern));
+    const QStringList names = matchingFiles(m_folder, m_pattern);
+    addItems(names);
+    fitItemSize(names);
     // The folder listing leaves out names that are not valid text; count them, so the user
     // learns that the list is not the whole folder.
     setUnreadable(RawNames::undecodableFiles(m_folder, [this](const QString& name) {
@@ -81,6 +88,28 @@ QString unreadableNamesText(int count)
                                        "UTF-8 text, so they cannot be read. Rename them to use "
                                        "them.")
                             .arg(count);
+}
+
+void FileList::fitItemSize(const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    qsizetype widest = 0;
+    int widestAdvance = -1;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const int advance = metrics.horizontalAdvance(names[i]);
+        if (advance > widestAdvance) {
+            widestAdvance = advance;
+            widest = i;
+        }
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QSize size = itemDelegate()->sizeHint(option, indexFromItem(item(int(widest))));
+    // The list takes the uniform size from one of its items; each end carries the widest.
+    item(0)->setSizeHint(size);
+    item(count() - 1)->setSizeHint(size);
 }
 
 QStringList FileList::fileNames() const

@@ -34,6 +34,8 @@ signals:
 
 private:
     void setUnreadable(int count);
+    // The one size of every row: that of the widest name, so no name is cut.
+    void fitItemSize(const QStringList& names);
 
     QString m_folder;
     QString m_pattern = QStringLiteral("*");

@@ -34,7 +34,7 @@ StaticEditor::StaticEditor(AppState& state, Services& services, DisplayBoxGrid& 
     layout->addWidget(m_text3);
     layout->addWidget(m_label7);
 
-    // Set up before the window is first shown, so the settings it takes are not yet there.
+    // This screen's confirmation line is shown from the start, with an empty caption.
     if (m_sendConfirm) {
         Controls::setCaption(m_sendConfirm, QString());
         m_sendConfirm->show();
