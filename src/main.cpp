@@ -1,4 +1,5 @@
 #include "link/QtSerialBackend.h"
+#include "link/SerialPortList.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
@@ -32,7 +33,8 @@ int main(int argc, char* argv[])
     SystemTextEditor editor;
     QtSerialBackendFactory serial;
     SystemDriveList drives;
-    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath()});
+    QtSerialPortList ports;
+    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), &ports});
     endThrough(lumora);
     if (!lumora.start())
         return 1;
