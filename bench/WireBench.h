@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -54,6 +55,15 @@ inline double threadCpuUs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// The kernel's share of the calling thread's CPU time so far, in microseconds (system time:
+// the terminal driver's and the system calls' work for the program).
+inline double threadSystemUs()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return double(u.ru_stime.tv_sec) * 1e6 + double(u.ru_stime.tv_usec);
 }
 
 inline double median(std::vector<double> v)

@@ -69,10 +69,17 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
 
     const int bytesPerSend = 39;
-    std::vector<double> perByteUs, rawUs, cpuUs;
+    std::vector<double> perByteUs, rawUs, cpuUs, oneByteUs, oneByteCpuUs;
     int sent = 0;
     for (int r = 0; r < runs + 1; ++r) {
-        program->click(); // one download per Program Mode; not timed
+        // One download per Program Mode. Its one-byte exchange shows what opening and closing
+        // the port and the screens' changes cost once per exchange, whatever its length.
+        QElapsedTimer p;
+        const double pcpu0 = threadCpuUs();
+        p.start();
+        program->click();
+        const double pUs = double(p.nsecsElapsed()) / 1000.0;
+        const double pCpu = threadCpuUs() - pcpu0;
         QApplication::processEvents();
         QElapsedTimer t;
         const double cpu0 = threadCpuUs();
@@ -87,6 +94,8 @@ int main(int argc, char* argv[])
             perByteUs.push_back(us);
             rawUs.push_back(raw);
             cpuUs.push_back(cpu);
+            oneByteUs.push_back(pUs);
+            oneByteCpuUs.push_back(pCpu);
         }
         QApplication::processEvents(); // the window repaints between the sends
     }
@@ -106,6 +115,14 @@ int main(int argc, char* argv[])
     std::printf("bare pseudo-terminal round trip per byte, no program (us): %.1f\n", raw);
     std::printf("program CPU time per byte (user-interface thread, us): %.1f\n", cpu);
     std::printf("wire time per byte and reply at 9600 baud (us): %.1f\n", WireUsPerByte);
+    const double once = median(oneByteUs);
+    const double onceCpu = median(oneByteCpuUs);
+    std::printf("Program Mode, a one-byte exchange, elapsed / CPU (us): %.1f / %.1f\n", once,
+                onceCpu);
+    std::printf("per byte with one exchange's fixed cost taken out, elapsed less the bare round "
+                "trip / CPU: %.2f %% / %.2f %%\n",
+                100.0 * (program_ - once / bytesPerSend - raw) / WireUsPerByte,
+                100.0 * (cpu - onceCpu / bytesPerSend) / WireUsPerByte);
     std::printf("overhead against the wire (goal: at most 2 %%): CPU %.2f %%; elapsed less the "
                 "bare round trip %.2f %%; elapsed %.2f %%\n",
                 100.0 * cpu / WireUsPerByte, 100.0 * (program_ - raw) / WireUsPerByte,

@@ -90,19 +90,23 @@ int main(int argc, char* argv[])
     std::vector<double> perByteUs;
     std::vector<double> rawUs;
     std::vector<double> cpuUs;
+    std::vector<double> systemUs;
     for (int r = 0; r < runs + 1; ++r) {
         QElapsedTimer t;
         const double cpu0 = threadCpuUs();
+        const double sys0 = threadSystemUs();
         t.start();
         QTest::mouseClick(sendText, Qt::LeftButton);
         const double us = double(t.nsecsElapsed()) / 1000.0 / bytesPerSend;
         const double cpu = (threadCpuUs() - cpu0) / bytesPerSend;
+        const double sys = (threadSystemUs() - sys0) / bytesPerSend;
         QApplication::processEvents(); // the screen repaints between sends, as for a user
         const double raw = rawRoundTrip(peer.device(), bytesPerSend);
         if (r > 0) { // the first run warms the caches
             perByteUs.push_back(us);
             rawUs.push_back(raw);
             cpuUs.push_back(cpu);
+            systemUs.push_back(sys);
         }
     }
     // Program Mode's byte, then each send's bytes and as many of the bare round trip.
@@ -115,10 +119,13 @@ int main(int argc, char* argv[])
     const double program = median(perByteUs);
     const double raw = median(rawUs);
     const double cpu = median(cpuUs);
+    const double sys = median(systemUs);
     std::printf("Send Text, %d bytes per send, median of %d sends\n", bytesPerSend, runs);
     std::printf("program time per byte and reply (us): %.1f\n", program);
     std::printf("bare pseudo-terminal round trip per byte, no program (us): %.1f\n", raw);
     std::printf("program CPU time per byte (user-interface thread, us): %.1f\n", cpu);
+    std::printf("  of which in the kernel (system time, sampled by the kernel: rough, us): %.1f\n",
+                sys);
     std::printf("wire time per byte and reply at 9600 baud (us): %.1f\n", wireUs);
     std::printf("overhead against the wire (goal: at most 2 %%): CPU %.2f %%; elapsed less the "
                 "bare round trip %.2f %%; elapsed %.2f %%\n",

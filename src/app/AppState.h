@@ -10,6 +10,11 @@ constexpr int ScreenMain = 1;
 constexpr int ScreenAnim = 2;
 constexpr int ScreenStatic = 3;
 
+// The start values of the grid columns and the display count; the chain has at most 128
+// displays.
+constexpr int DefaultGridColumns = 16;
+constexpr int MaxDisplays = 128;
+
 // What SelectedPath holds while no file is chosen; every file operation tests for it.
 inline const QString NoFileSelectedYet = QStringLiteral("No File Selected Yet");
 
@@ -34,8 +39,8 @@ struct AppState
 {
     QString DefaultPath;
     QString DefaultDrive;
-    int GridColumns = 16;
-    double DisplayCount = 128;
+    int GridColumns = DefaultGridColumns;
+    double DisplayCount = MaxDisplays;
     std::int16_t ComPort = 1;
     int ActiveScreen = ScreenMain;
     int LastDirScreen = -1;
@@ -56,6 +61,10 @@ struct AppState
     static constexpr int HistoryCapacity = 20;
     std::array<QString, HistoryCapacity + 1> FolderHistory; // position 0 stays empty
     int HistoryCount = 0;
+    // When each history entry was last used in this run (0: not yet, as read from the file),
+    // counted by HistoryUses; a full history gives up the entry used longest ago.
+    std::array<std::uint64_t, HistoryCapacity + 1> FolderHistoryUsed{};
+    std::uint64_t HistoryUses = 0;
 
     QString FilePattern;
     int SelectedDisplay = 1;

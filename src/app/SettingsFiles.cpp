@@ -87,13 +87,15 @@ SettingsRead parseSettings(const QStringList& lines)
     // count outside the chain's 0 to 128, would break the display grids later, so such a
     // value gives way to the start value or the nearest bound.
     const double columns = lines[1].trimmed().toDouble();
-    r.gridColumns = isNumber(lines[1]) && isGridColumns(columns) ? int(columns) : 16;
+    r.gridColumns =
+        isNumber(lines[1]) && isGridColumns(columns) ? int(columns) : DefaultGridColumns;
     r.linesRead = 2;
     if (lines.size() < 3)
         return r;
     if (isNumber(lines[2])) {
         const double count = lines[2].trimmed().toDouble();
-        r.displayCount = std::isfinite(count) ? std::clamp(count, 0.0, 128.0) : 128;
+        r.displayCount =
+            std::isfinite(count) ? std::clamp(count, 0.0, double(MaxDisplays)) : MaxDisplays;
     }
     r.linesRead = 3;
     if (lines.size() < 4)

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/AppState.h"
 #include "platform/FileErrors.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
-struct AppState;
 
 // The three small files that the system keeps in its start-up folder.
 inline const QString SettingsFileName = QStringLiteral("LumoraSettings.sys");
@@ -45,8 +44,8 @@ struct SettingsRead
     bool opened = false;
     int linesRead = 0; // fields taken, 0 to 5
     QString defaultPath;
-    int gridColumns = 16;
-    double displayCount = 128;
+    int gridColumns = DefaultGridColumns;
+    double displayCount = MaxDisplays;
     QString historyBoxText;
     int comPort = 0;
     bool complete = false;

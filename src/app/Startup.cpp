@@ -66,8 +66,8 @@ Startup::Outcome Startup::run()
 
     // 1 to 4: start values.
     m_state.DefaultDrive = m_state.DefaultPath = folder;
-    m_state.GridColumns = 16;
-    m_state.DisplayCount = 128;
+    m_state.GridColumns = DefaultGridColumns;
+    m_state.DisplayCount = MaxDisplays;
     m_screens.clearMainGrid();
     m_state.DataChanged = 0;
     m_state.SelectedDisplay = 1;

@@ -9,6 +9,9 @@ QString vantorMessage(int errorNumber, const QString& actionText)
     switch (errorNumber) {
     case 6:
         return QStringLiteral("You appear to have found an excessively large number");
+    case 48:
+        return QStringLiteral("The text editor could not be started. Check that a text editor "
+                              "is installed and can be run, then try again.");
     case 68:
     case 71:
         return QStringLiteral("Drive not ready");

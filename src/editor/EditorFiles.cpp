@@ -195,7 +195,7 @@ void EditorFiles::viewFile()
         return;
     }
     if (!m_services.editor.open(path, &why)) {
-        m_services.errors.report({ErrorNumber::BadFileName, why});
+        m_services.errors.report({ErrorNumber::EditorNotStarted, why});
         return;
     }
     m_state.ActionText.clear();

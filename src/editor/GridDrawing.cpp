@@ -112,6 +112,10 @@ bool GridDrawing::eventFilter(QObject* watched, QEvent* event)
                 setFocusCell(0);
             placeFocusFrame();
             m_focusFrame->show();
+            if (QAccessible::isActive()) {
+                QAccessibleEvent focus(m_grid.cell(m_focus), QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
         }
         return false;
     case QEvent::FocusOut:

@@ -2,7 +2,9 @@
 
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QUndoCommand>
@@ -89,8 +91,20 @@ void GridHistory::addShortcuts(QWidget* window)
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QShortcut* s : {undo, redo})
         s->setContext(Qt::WindowShortcut);
-    connect(undo, &QShortcut::activated, m_stack, &QUndoStack::undo);
-    connect(redo, &QShortcut::activated, m_stack, &QUndoStack::redo);
+    // A text box keeps its own typing's undo; it takes Ctrl+Z itself, but not every
+    // platform's box takes Ctrl+Y, so the keys are handed to it here.
+    connect(undo, &QShortcut::activated, m_stack, [this] {
+        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            box->undo();
+        else
+            m_stack->undo();
+    });
+    connect(redo, &QShortcut::activated, m_stack, [this] {
+        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            box->redo();
+        else
+            m_stack->redo();
+    });
 }
 
 QPushButton* GridHistory::makeUndoButton(QWidget* parent)

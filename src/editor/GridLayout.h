@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppState.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -11,7 +13,7 @@
 namespace DisplayBoxes {
 
 inline constexpr int Count = 128;
-inline constexpr int MaxCount = 128;
+inline constexpr int MaxCount = MaxDisplays;
 // The grid columns the column options offer, Option1(1) to Option1(5).
 inline constexpr int ColumnChoices[5] = {8, 12, 16, 20, 24};
 // The column option chosen when a screen is built.

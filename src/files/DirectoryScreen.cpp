@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
+#include "app/SettingsFiles.h"
 #include "files/DirectoryClient.h"
 #include "files/DriveBox.h"
 #include "files/FileList.h"
@@ -27,8 +28,6 @@
 #include <QPushButton>
 
 #include <cerrno>
-
-static const QString HistoryFileName = QStringLiteral("LumoraHistory.sys");
 
 DirectoryScreen::DirectoryScreen(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services)

@@ -21,7 +21,7 @@ NewFiles::NewFiles(AppState& state, Services& services, DirectoryScreen& screen)
 // The editor could not be started: the file is there, but nothing shows it.
 static AppError editorError(const QString& why)
 {
-    return AppError{ErrorNumber::PathFileAccess, why};
+    return AppError{ErrorNumber::EditorNotStarted, why};
 }
 
 void NewFiles::makeFile()

@@ -33,9 +33,10 @@ void RoundedFrame::paintEvent(QPaintEvent* event)
     p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 8, 8);
 }
 
-QPushButton* ModePanel::addButton(Command command, const QString& caption, const QColor& colour)
+QPushButton* ModePanel::addButton(Command command, const QColor& colour, const QString& suffix)
 {
-    QPushButton* b = Controls::button(this, commandInfo(command).name, caption, colour);
+    const CommandInfo& info = commandInfo(command);
+    QPushButton* b = Controls::button(this, info.name, info.caption + suffix, colour);
     m_buttons.insert(command, b);
     connect(b, &QPushButton::clicked, this, [this, command] { emit commandClicked(command); });
     return b;
@@ -54,9 +55,7 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     auto* programBox = new RoundedFrame(QStringLiteral("ProgramBox"), this);
     auto* program = new QGridLayout(programBox);
     program->setContentsMargins(8, 8, 8, 8);
-    program->addWidget(
-        addButton(Command::ProgramMode, QStringLiteral("Program Mode") + controls, Rgb::Green), 0,
-        0, 1, 2);
+    program->addWidget(addButton(Command::ProgramMode, Rgb::Green, controls), 0, 0, 1, 2);
     QList<QWidget*> group;
     if (main) {
         m_download = Controls::button(this, QStringLiteral("SendMessage"),
@@ -74,10 +73,9 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
                                       QStringLiteral("Send Text "), Rgb::Yellow);
         group << m_download;
     }
-    group << addButton(Command::ClearFlags, QStringLiteral("Clear Flags"), Rgb::Cyan);
+    group << addButton(Command::ClearFlags, Rgb::Cyan);
     if (main || anim) {
-        group << addButton(Command::SetupPic, QStringLiteral(" Setup  PIC IDs"), Rgb::Green)
-              << addButton(Command::CheckID, QStringLiteral(" Check PIC IDs"), Rgb::Cyan);
+        group << addButton(Command::SetupPic, Rgb::Green) << addButton(Command::CheckID, Rgb::Cyan);
     }
     for (int i = 0; i < group.size(); ++i)
         program->addWidget(group[i], 1 + i / 2, i % 2);
@@ -85,28 +83,24 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     column->addWidget(programBox);
 
     if (main || anim)
-        column->addWidget(addButton(Command::ShowSync, QStringLiteral("Show Sync"), Rgb::Green));
+        column->addWidget(addButton(Command::ShowSync, Rgb::Green));
 
     // Run-mode box: Run Mode on top, then moving, animation and static, stop on the left.
     auto* runBox = new RoundedFrame(QStringLiteral("RunBox"), this);
     auto* run = new QGridLayout(runBox);
     run->setContentsMargins(8, 8, 8, 8);
-    run->addWidget(addButton(Command::RunMode, QStringLiteral("Run Mode") + controls, Rgb::Green),
-                   0, 0, 1, 2);
+    run->addWidget(addButton(Command::RunMode, Rgb::Green, controls), 0, 0, 1, 2);
     const struct
     {
         Command stop, start;
-        const char *stopCaption, *startCaption;
     } pairs[] = {
-        {Command::StopMoving, Command::MovingMode, "Stop Moving", "Moving Mode"},
-        {Command::StopAnimate, Command::AnimationMode, "Stop Animate", "Animate Mode"},
-        {Command::StopStatic, Command::StaticMode, " Stop Static", "Static Mode"},
+        {Command::StopMoving, Command::MovingMode},
+        {Command::StopAnimate, Command::AnimationMode},
+        {Command::StopStatic, Command::StaticMode},
     };
     for (int row = 0; row < 3; ++row) {
-        QPushButton* stop =
-            addButton(pairs[row].stop, QString::fromLatin1(pairs[row].stopCaption), Rgb::Cyan);
-        QPushButton* start =
-            addButton(pairs[row].start, QString::fromLatin1(pairs[row].startCaption), Rgb::Cyan);
+        QPushButton* stop = addButton(pairs[row].stop, Rgb::Cyan);
+        QPushButton* start = addButton(pairs[row].start, Rgb::Cyan);
         run->addWidget(stop, 1 + row, 0);
         run->addWidget(start, 1 + row, 1);
         m_groupControls << stop << start;
@@ -114,8 +108,7 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     column->addWidget(runBox);
 
     if (main) {
-        column->addWidget(
-            addButton(Command::SendScrollRate, QStringLiteral("Send Scroll Rate"), Rgb::Yellow));
+        column->addWidget(addButton(Command::SendScrollRate, Rgb::Yellow));
     } else if (anim) {
         auto* rate = new QHBoxLayout;
         rate->addWidget(
@@ -123,14 +116,14 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
         m_rateBox = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("10"));
         m_rateBox->setToolTip(QStringLiteral("Rate of animation (range 1 to 1000)"));
         rate->addWidget(m_rateBox);
-        rate->addWidget(addButton(Command::SendRate, QStringLiteral(" Send Rate"), Rgb::Cyan));
+        rate->addWidget(addButton(Command::SendRate, Rgb::Cyan));
         column->addLayout(rate);
         auto* sync = new QHBoxLayout;
         m_sync =
             Controls::checkBox(this, QStringLiteral("Sync"), QStringLiteral("Sync"), Rgb::Cyan);
         connect(m_sync, &QCheckBox::clicked, this, &ModePanel::syncClicked);
         sync->addWidget(m_sync);
-        sync->addWidget(addButton(Command::SyncOn, QStringLiteral(" Send"), Rgb::Cyan));
+        sync->addWidget(addButton(Command::SyncOn, Rgb::Cyan));
         column->addLayout(sync);
     }
 

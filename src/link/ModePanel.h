@@ -67,7 +67,8 @@ signals:
     void syncClicked();
 
 private:
-    QPushButton* addButton(Command command, const QString& caption, const QColor& colour);
+    // A command button with the command's caption and the screen's suffix to it.
+    QPushButton* addButton(Command command, const QColor& colour, const QString& suffix = {});
 
     int m_screen;
     QMap<Command, QPushButton*> m_buttons;

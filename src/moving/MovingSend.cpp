@@ -4,6 +4,7 @@
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 #include "editor/EditorFiles.h"
+#include "editor/GridHistory.h"
 #include "link/DownloadRunner.h"
 #include "link/OrvexSerial.h"
 #include "moving/MovingGrid.h"
@@ -92,10 +93,14 @@ void MovingSend::SendMessageClick()
     // columns, and its text lines in whichever text box is empty.
     m_editor.setRateText(QString::number(plan.rate));
     int column = 0;
-    for (const ColumnDots& dots : plan.columns) {
-        if (column < Grid::Columns)
-            m_editor.grid().setColumn(column, dots);
-        ++column;
+    {
+        // The cells the send painted over can be had back with Undo.
+        GridHistory::Step step(m_editor.history(), QStringLiteral("Send Moving"));
+        for (const ColumnDots& dots : plan.columns) {
+            if (column < Grid::Columns)
+                m_editor.grid().setColumn(column, dots);
+            ++column;
+        }
     }
     for (const QString& text : plan.texts) {
         if (m_editor.preText().isEmpty())

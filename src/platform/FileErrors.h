@@ -7,6 +7,8 @@ class QFileDevice;
 // The fixed error numbers that the error screen and the handlers know.
 namespace ErrorNumber {
 constexpr int Overflow = 6;
+// The system text editor could not be started (View File, Make File, Notes).
+constexpr int EditorNotStarted = 48;
 constexpr int IndexOutOfRange = 9;
 constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;

@@ -25,15 +25,20 @@ QList<QByteArray> splitLines(const QByteArray& bytes)
     return lines;
 }
 
-QStringList readLatin1Lines(QIODevice* device)
+static QStringList latin1Lines(const QByteArray& bytes)
 {
     QStringList out;
-    for (const QByteArray& line : splitLines(device->readAll()))
+    for (const QByteArray& line : splitLines(bytes))
         out.append(QString::fromLatin1(line));
     return out;
 }
 
-bool readFileLines(const QString& path, QStringList* lines, AppError* error)
+QStringList readLatin1Lines(QIODevice* device)
+{
+    return latin1Lines(device->readAll());
+}
+
+bool readFileBytes(const QString& path, QByteArray* bytes, AppError* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -41,15 +46,21 @@ bool readFileLines(const QString& path, QStringList* lines, AppError* error)
             *error = fileError(file);
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = fileError(file);
         return false;
     }
-    lines->clear();
-    for (const QByteArray& line : splitLines(bytes))
-        lines->append(QString::fromLatin1(line));
+    return true;
+}
+
+bool readFileLines(const QString& path, QStringList* lines, AppError* error)
+{
+    QByteArray bytes;
+    if (!readFileBytes(path, &bytes, error))
+        return false;
+    *lines = latin1Lines(bytes);
     return true;
 }
 

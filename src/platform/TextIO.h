@@ -16,6 +16,9 @@ QList<QByteArray> splitLines(const QByteArray& bytes);
 // Reads the whole device and splits it as above, each line decoded as Latin-1.
 QStringList readLatin1Lines(QIODevice* device);
 
+// Reads a whole file; on failure returns false with the error filled.
+bool readFileBytes(const QString& path, QByteArray* bytes, AppError* error);
+
 // Reads a whole file into lines; on failure returns false with the error filled.
 bool readFileLines(const QString& path, QStringList* lines, AppError* error);
 

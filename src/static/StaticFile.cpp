@@ -2,7 +2,6 @@
 
 #include "platform/TextIO.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace StaticFile {
@@ -43,18 +42,9 @@ QString textOf(const QByteArray& bytes)
 
 bool read(const QString& path, Read* out, AppError* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = fileError(file);
+    QByteArray bytes;
+    if (!readFileBytes(path, &bytes, error))
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = fileError(file);
-        return false;
-    }
     out->empty = bytes.isEmpty();
     out->text = textOf(bytes);
     return true;

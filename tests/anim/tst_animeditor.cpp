@@ -1,6 +1,7 @@
 #include "AnimFixture.h"
 
 #include <QApplication>
+#include <QTimer>
 
 class TestAnimEditor : public QObject
 {
@@ -24,6 +25,15 @@ private slots:
         QCOMPARE(f.caption("Label9"), QStringLiteral("PIC 1"));
         QCOMPARE(f.child<QPushButton>("TestIt")->text(), QStringLiteral("Test"));
         QCOMPARE(f.child<QPushButton>("StopFlag")->text(), QStringLiteral("Stop"));
+        QCOMPARE(Controls::colourOf(f.child<QWidget>("TestIt")), Rgb::Yellow);
+        QCOMPARE(Controls::colourOf(f.child<QWidget>("StopFlag")), Rgb::Green);
+        QCOMPARE(Controls::colourOf(f.child<QWidget>("ClearIt")), Rgb::Yellow);
+        QCOMPARE(Controls::colourOf(f.child<QWidget>("AniFrame_7")), Rgb::Cyan);
+        QCOMPARE(Controls::colourOf(f.child<QWidget>("Label8")), Rgb::Cyan);
+        QCOMPARE(f.anim().windowTitle(), QStringLiteral("Lumora Animation 03JUN06"));
+        auto* timer = findControl<QTimer>(f.anim(), "Timer1");
+        QCOMPARE(timer->interval(), 10);
+        QVERIFY(!timer->isActive());
     }
 
     // Cell index = 35 f + 7 c + r; the accessible name says where the cell is and follows it.

@@ -1,5 +1,8 @@
 #include "AnimFixture.h"
 
+#include "files/FolderList.h"
+#include "screens/LumoraDir.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -80,9 +83,10 @@ private slots:
         record(f, r);
         start(f, r, "25");
         QTRY_VERIFY_WITH_TIMEOUT(r.shown.size() >= 1, 10000);
-        const qsizetype edited = r.shown.size();
         f.click(Frames::CellsPerFrame * 2 + 20); // frame 3
         f.click(Frames::TestFirstCell + 30);
+        // Every step from here on comes after the clicks.
+        const qsizetype edited = r.shown.size();
         QTRY_VERIFY_WITH_TIMEOUT(r.shown.size() >= edited + 8, 10000);
         f.press("StopFlag");
         QList<bool> frame3 = framePattern(2);
@@ -109,6 +113,27 @@ private slots:
         test[5] = true;
         for (const QList<bool>& shown : std::as_const(r.shown))
             QCOMPARE(shown, test);
+    }
+
+    // A name given by Rename File counts as a file: the test then plays.
+    void playsOnceRenameNamedAFile()
+    {
+        AnimFixture f;
+        f.choose("LEDAnimNamed.txt"); // chosen, not loaded: the label still has no file
+        emit findControl<FolderList>(f.app->dir(), "Dir1")->folderChosen(f.folder());
+        f.press("RenameIt");
+        f.press("RenameIt");
+        QCOMPARE(f.caption("SelectedFile"), QStringLiteral("LEDAnimNamed.txt"));
+        f.press("ClearIt");
+        f.click(3); // Frame 1
+        Recorder r;
+        record(f, r);
+        start(f, r, "5");
+        QTRY_VERIFY_WITH_TIMEOUT(r.shown.size() >= 1, 10000);
+        f.press("StopFlag");
+        QList<bool> frame1(35, false);
+        frame1[3] = true;
+        QCOMPARE(r.shown.first(), frame1);
     }
 
     // Stop stops the timer and unlights the Test Frame, also when the test did not run.

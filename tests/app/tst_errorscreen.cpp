@@ -62,6 +62,10 @@ private slots:
         QTest::newRow("76") << 76 << ""
                             << "File Path not found. If you are in Directory and the filter is On, "
                                "click it Off";
+        QTest::newRow("48, the text editor")
+            << 48 << "/x/a.txt"
+            << "The text editor could not be started. Check that a text editor is installed "
+               "and can be run, then try again.";
         QTest::newRow("52 names none") << 52 << "/x"
                                        << "";
         QTest::newRow("problem wins") << 53 << "Problem Trying to Change Drive"

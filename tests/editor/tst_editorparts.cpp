@@ -282,6 +282,12 @@ private slots:
         QCOMPARE(f.editor.opened, QStringList{f.state.SelectedPath[ScreenAnim]});
         QVERIFY(f.errors.reports.isEmpty());
         QVERIFY(f.state.ActionText.isEmpty());
+
+        f.editor.fail = true;
+        f.click("ViewIt");
+        QCOMPARE(f.errors.reports.size(), 1);
+        QCOMPARE(f.errors.reports[0].error.number, ErrorNumber::EditorNotStarted);
+        QCOMPARE(f.errors.reports[0].actionText, f.state.SelectedPath[ScreenAnim]);
     }
 };
 

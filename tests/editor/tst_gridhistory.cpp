@@ -86,6 +86,8 @@ private slots:
         QPushButton* undo = s.history.makeUndoButton(&window);
         QPushButton* redo = s.history.makeRedoButton(&window);
         auto* text = new QLineEdit(&window);
+        auto* other = new QPushButton("other", &window);
+        layout->addWidget(other);
         layout->addWidget(undo);
         layout->addWidget(redo);
         layout->addWidget(text);
@@ -106,7 +108,7 @@ private slots:
         QTest::mouseClick(redo, Qt::LeftButton);
         QCOMPARE(s.shown(), "#.........");
 
-        undo->setFocus();
+        other->setFocus();
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(s.shown(), "..........");
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -115,12 +117,19 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(s.shown(), "#.........");
 
-        // In a text box Ctrl+Z undoes the typing, not the cells.
+        // In a text box the keys undo and redo the typing, not the cells.
         text->setFocus();
         QTest::keyClicks(text, "ab");
         QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(s.shown(), "#.........");
         QCOMPARE(text->text(), QString());
+        QTest::keyClick(text, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(text->text(), "ab");
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(text->text(), "ab");
+        QCOMPARE(s.shown(), "#.........");
+        QVERIFY(!s.history.stack().canRedo());
     }
 };
 

@@ -166,6 +166,39 @@ private slots:
         QCOMPARE(FolderHistory::sortedUnique(s).size(), AppState::HistoryCapacity);
     }
 
+    // The 21st folder gives up the entry used longest ago: entries read from the file go
+    // first, in their order, and a folder used in this run stays, even after the history is
+    // sorted for its file.
+    void historyFullKeepsWhatWasJustUsed()
+    {
+        AppState s;
+        QStringList fromFile;
+        for (int i = 1; i <= AppState::HistoryCapacity; ++i)
+            fromFile << QStringLiteral("/F%1").arg(i, 2, 10, QChar(u'0'));
+        FolderHistory::assign(s, fromFile);
+        QCOMPARE(FolderHistory::add(s, "/F01"), FolderHistory::Recorded::AlreadyThere);
+        QString dropped;
+        QCOMPARE(FolderHistory::add(s, "/A", &dropped), FolderHistory::Recorded::Replaced);
+        QCOMPARE(dropped, QStringLiteral("/F02"));
+        FolderHistory::assign(s, FolderHistory::sortedUnique(s));
+        QCOMPARE(s.FolderHistory[1], QStringLiteral("/A"));
+        QCOMPARE(FolderHistory::add(s, "/B", &dropped), FolderHistory::Recorded::Replaced);
+        QCOMPARE(dropped, QStringLiteral("/F03"));
+        // Every entry used in this run: the one used longest ago goes.
+        for (int i = AppState::HistoryCapacity; i >= 1; --i)
+            FolderHistory::add(s, s.FolderHistory[i]);
+        const QString usedFirst = s.FolderHistory[AppState::HistoryCapacity];
+        const QString usedLast = s.FolderHistory[1];
+        FolderHistory::assign(s, FolderHistory::sortedUnique(s));
+        QCOMPARE(FolderHistory::add(s, "/C", &dropped), FolderHistory::Recorded::Replaced);
+        QCOMPARE(dropped, usedFirst);
+        const QStringList kept = FolderHistory::sortedUnique(s);
+        QCOMPARE(kept.size(), AppState::HistoryCapacity);
+        QVERIFY(kept.contains(QStringLiteral("/C")));
+        QVERIFY(kept.contains(usedLast));
+        QVERIFY(!kept.contains(usedFirst));
+    }
+
     void historyWritten_data()
     {
         QTest::addColumn<QStringList>("entries");

@@ -147,6 +147,23 @@ private slots:
                  Paths::join(fx.folder("new"), "LEDgraphicclock.txt"));
     }
 
+    // A text editor that does not start is one failure wherever it happens.
+    void anEditorThatWillNotStartIsOneError()
+    {
+        DirFixture fx;
+        fx.editor.fail = true;
+        QVERIFY(fx.dir.setFolder(fx.folder("new"), nullptr));
+        fx.find<QLineEdit>("Text3")->setText("clock");
+        QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
+        fx.touch(fx.startup.path(), "NotesLumoraDIR.TXT");
+        QTest::mouseClick(fx.find<QPushButton>("Notes"), Qt::LeftButton);
+        QCOMPARE(fx.errors.reports.size(), 2);
+        for (const auto& r : fx.errors.reports) {
+            QCOMPARE(r.error.number, ErrorNumber::EditorNotStarted);
+            QCOMPARE(r.error.description, QStringLiteral("No text editor could be started"));
+        }
+    }
+
     void notes()
     {
         DirFixture fx;

@@ -244,6 +244,22 @@ private slots:
         QVERIFY(f->child<QPushButton>("UndoIt")->isEnabled());
     }
 
+    void sendingPaintsTheCellsAsOneStep()
+    {
+        f->select("LEDGraphSend.txt");
+        f->writeFile("LEDGraphSend.txt", "004,030\r\nAB\r\n"
+                                         "255\t; 11111111; 0\r\n"
+                                         "129\t; 10000001; 1\r\n\r\n");
+        light({cellOf(1, 3), cellOf(5, 5)});
+        f->moving->setDataChanged(false);
+        QTest::mouseClick(f->sendMessage, Qt::LeftButton);
+        QCOMPARE(codes(0, 1), "255 129");
+        QCOMPARE(undoStack().count(), 1);
+        QCOMPARE(undoStack().undoText(), "Send Moving");
+        undoStack().undo();
+        QCOMPARE(lit(), (Cells{cellOf(1, 3), cellOf(5, 5)}));
+    }
+
     void undoLeavesTheSavedFileAsSaved()
     {
         f->select("LEDGraph2.txt");

@@ -112,8 +112,8 @@ private slots:
         const std::pair<int, const char*> screens[] = {
             {ScreenMain, "main"}, {ScreenAnim, "animation"}, {ScreenStatic, "static"}};
         for (const auto& [screen, name] : screens) {
-            QTest::addRow("%s, no changes", name) << screen << false << QList<Answer>{} << true
-                                                  << false;
+            QTest::addRow("%s, no changes", name)
+                << screen << false << QList<Answer>{} << true << false;
             QTest::addRow("%s, changes, No", name)
                 << screen << true << QList<Answer>{Answer::No} << true << false;
             QTest::addRow("%s, changes, Cancel", name)
