@@ -4,6 +4,7 @@
 #include "FirstPaint.h"
 
 #include "link/QtSerialBackend.h"
+#include "link/SerialPortList.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
@@ -23,7 +24,8 @@ int main(int argc, char* argv[])
     SystemTextEditor editor;
     QtSerialBackendFactory serial;
     SystemDriveList drives;
-    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath()});
+    QtSerialPortList ports;
+    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), &ports});
     bench::exitAtFirstPaint(&lumora.main());
     if (!lumora.start())
         return 1;

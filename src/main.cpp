@@ -1,4 +1,5 @@
 #include "link/QtSerialBackend.h"
+#include "link/SerialPortList.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
@@ -10,9 +11,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
+    // The one argument the program takes, for packaging and install checks; the program
+    // itself has no command line.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("lumora %s\n", LUMORA_VERSION);
+        return 0;
+    }
 #if defined(Q_OS_LINUX)
     // Without a display Qt would abort with a cryptic message; say what to do instead.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -32,7 +40,8 @@ int main(int argc, char* argv[])
     SystemTextEditor editor;
     QtSerialBackendFactory serial;
     SystemDriveList drives;
-    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath()});
+    QtSerialPortList ports;
+    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), &ports});
     endThrough(lumora);
     if (!lumora.start())
         return 1;

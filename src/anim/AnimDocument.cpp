@@ -6,6 +6,7 @@
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 #include "editor/EditorFiles.h"
+#include "editor/GridHistory.h"
 #include "platform/Controls.h"
 #include "platform/TextIO.h"
 
@@ -37,8 +38,12 @@ bool AnimDocument::reload(const QString& path)
     if (!readLinesReported(m_state, m_services, path, &lines))
         return false;
     const AnimFileRead read = readAnimFile(lines);
-    for (qsizetype j = 0; j < read.columns.size(); ++j)
-        m_editor.setFrameColumn(int(j), read.columns.at(j));
+    {
+        // The cells a reload replaces can be had back with Undo.
+        GridHistory::Step step(m_editor.history(), QStringLiteral("Reload File"));
+        for (qsizetype j = 0; j < read.columns.size(); ++j)
+            m_editor.setFrameColumn(int(j), read.columns.at(j));
+    }
     m_state.AnimColumnBytes = read.bytes;
     return true;
 }

@@ -1,6 +1,9 @@
 #include "anim/AnimEditor.h"
 
 #include "app/AppState.h"
+#include "anim/FrameToolBar.h"
+#include "editor/GridDrawing.h"
+#include "editor/GridHistory.h"
 #include "editor/LedGrid.h"
 #include "platform/Controls.h"
 
@@ -42,6 +45,14 @@ AnimEditor::AnimEditor(AppState& state, QWidget* parent) : QWidget(parent), m_st
     layout->addWidget(captions);
     layout->addWidget(m_grid);
     connect(m_grid, &LedGrid::cellClicked, this, &AnimEditor::cellClick);
+    m_history = new GridHistory([this] { return m_grid->cells(); },
+                                [this](const std::vector<bool>& cells) { m_grid->setCells(cells); },
+                                [this] { markEdited(); }, this);
+    m_history->addShortcuts(this);
+    // A drag is many clicks, and one step to undo.
+    connect(&m_grid->drawing(), &GridDrawing::strokeStarted, this,
+            [this] { m_history->begin(QStringLiteral("Drag")); });
+    connect(&m_grid->drawing(), &GridDrawing::strokeFinished, this, [this] { m_history->end(); });
 
     auto* row = new QHBoxLayout;
     m_clear = Controls::button(this, QStringLiteral("ClearIt"),
@@ -54,6 +65,7 @@ AnimEditor::AnimEditor(AppState& state, QWidget* parent) : QWidget(parent), m_st
     row->addWidget(m_label7);
     row->addStretch(1);
     layout->addLayout(row);
+    layout->addWidget(new FrameToolBar(*this, this));
 }
 
 AnimColumns AnimEditor::frames() const
@@ -83,16 +95,47 @@ void AnimEditor::clearTestFrame()
 
 void AnimEditor::cellClick(int index)
 {
-    m_state.DataChanged = 1;
-    m_state.HoldsChanges[ScreenAnim] = true;
-    setReminderShown(true);
+    GridHistory::Step step(*m_history, QStringLiteral("Click"));
+    markEdited();
     // A cell is lit or unlit; whatever is not unlit unlights.
     m_grid->toggle(index);
 }
 
+void AnimEditor::markEdited()
+{
+    m_state.DataChanged = 1;
+    m_state.HoldsChanges[ScreenAnim] = true;
+    setReminderShown(true);
+}
+
 void AnimEditor::ClearItClick()
 {
+    GridHistory::Step step(*m_history, QStringLiteral("Clear Workings"));
     m_grid->clearAll();
+}
+
+void AnimEditor::applyFrameTool(FrameTool tool, int frame)
+{
+    if (frame < 0 || frame >= Frames::Count)
+        return;
+    static const char* const names[] = {"Clear Frame", "Shift Up", "Shift Down", "Shift Left",
+                                        "Shift Right", "Invert",   "Mirror"};
+    GridHistory::Step step(*m_history, QLatin1String(names[static_cast<int>(tool)]));
+    std::vector<bool> cells = m_grid->cells();
+    setFrame(cells, frame, ::applyFrameTool(tool, frameOf(cells, frame)));
+    m_grid->setCells(cells);
+    markEdited();
+}
+
+void AnimEditor::copyFrame(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= Frames::Count || to >= Frames::Count)
+        return;
+    GridHistory::Step step(*m_history, QStringLiteral("Copy Frame"));
+    std::vector<bool> cells = m_grid->cells();
+    ::copyFrame(cells, from, to);
+    m_grid->setCells(cells);
+    markEdited();
 }
 
 void AnimEditor::markSaved()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "anim/AnimFile.h"
+#include "editor/FrameTools.h"
 
 #include <QWidget>
 
+class GridHistory;
 class LedGrid;
 class QLabel;
 class QPushButton;
@@ -19,6 +21,8 @@ public:
     AnimEditor(AppState& state, QWidget* parent = nullptr);
 
     LedGrid& grid() const { return *m_grid; }
+    // The undo and redo of the cells on this screen.
+    GridHistory& history() const { return *m_history; }
     QPushButton* ClearIt() const { return m_clear; }
     QLabel* Label7() const { return m_label7; }
 
@@ -35,6 +39,13 @@ public:
     // "  Clear   Workings": every cell unlit, the Test Frame included; nothing else changes.
     void ClearItClick();
 
+    // A frame tool on frame f (0 to 6), and frame `from` copied over frame `to`: each one
+    // undoable step that sets DataChanged; the other frames and the Test Frame stay.
+    void applyFrameTool(FrameTool tool, int frame);
+    void copyFrame(int from, int to);
+    // An edit of this screen: DataChanged 1 and Label7 shown.
+    void markEdited();
+
     // The editor's edits are written (Save File) or forgotten: DataChanged 0 for this screen.
     void markSaved();
     void setReminderShown(bool shown);
@@ -42,6 +53,7 @@ public:
 private:
     AppState& m_state;
     LedGrid* m_grid = nullptr;
+    GridHistory* m_history = nullptr;
     QPushButton* m_clear = nullptr;
     QLabel* m_label7 = nullptr;
 };

@@ -53,7 +53,7 @@ FrameCells applyFrameTool(FrameTool tool, const FrameCells& frame)
     return frame;
 }
 
-FrameCells frameOf(std::span<const bool> cells, int frame)
+FrameCells frameOf(const std::vector<bool>& cells, int frame)
 {
     FrameCells out{};
     const auto first = static_cast<std::size_t>(frame * Frame::Cells);
@@ -62,14 +62,14 @@ FrameCells frameOf(std::span<const bool> cells, int frame)
     return out;
 }
 
-void setFrame(std::span<bool> cells, int frame, const FrameCells& cellsOfFrame)
+void setFrame(std::vector<bool>& cells, int frame, const FrameCells& cellsOfFrame)
 {
     const auto first = static_cast<std::size_t>(frame * Frame::Cells);
     for (std::size_t i = 0; i < cellsOfFrame.size(); ++i)
         cells[first + i] = cellsOfFrame[i];
 }
 
-void copyFrame(std::span<bool> cells, int from, int to)
+void copyFrame(std::vector<bool>& cells, int from, int to)
 {
     setFrame(cells, to, frameOf(cells, from));
 }

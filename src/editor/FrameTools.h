@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <span>
+#include <vector>
 
 // One 5 x 7 frame of the animation screen: cell index = 7 x column + row, as within a frame
 // area of the screen's cells (frame f starts at cell 35 x f).
@@ -31,8 +31,9 @@ enum class FrameTool {
 
 FrameCells applyFrameTool(FrameTool tool, const FrameCells& frame);
 
-// Frame `frame` (from 0) read out of, or written into, the cells of all frames side by side.
-FrameCells frameOf(std::span<const bool> cells, int frame);
-void setFrame(std::span<bool> cells, int frame, const FrameCells& cellsOfFrame);
+// Frame `frame` (from 0) read out of, or written into, the cells of all frames side by side
+// (as a grid's cells() holds them).
+FrameCells frameOf(const std::vector<bool>& cells, int frame);
+void setFrame(std::vector<bool>& cells, int frame, const FrameCells& cellsOfFrame);
 // Frame `to` takes the dots of frame `from`; every other frame stays as it is.
-void copyFrame(std::span<bool> cells, int from, int to);
+void copyFrame(std::vector<bool>& cells, int from, int to);

@@ -119,8 +119,13 @@ bool GridDrawing::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::FocusOut:
-        if (watched == &m_grid)
+        if (watched == &m_grid) {
             m_focusFrame->hide();
+            // The window lost the mouse with the focus: a drag in progress ends here.
+            if (m_stroke)
+                endStroke();
+            m_pressed = -1;
+        }
         return false;
     default:
         return false;

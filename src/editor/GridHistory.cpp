@@ -18,32 +18,40 @@ class CellsStep : public QUndoCommand
 {
 public:
     CellsStep(const QString& what, GridHistory::Cells before, GridHistory::Cells after,
+              const std::function<GridHistory::Cells()>& read,
               const std::function<void(const GridHistory::Cells&)>& write,
               const std::function<void()>& edited)
-        : QUndoCommand(what), m_before(std::move(before)), m_after(std::move(after)),
+        : QUndoCommand(what), m_before(std::move(before)), m_after(std::move(after)), m_read(read),
           m_write(write), m_edited(edited)
     {}
 
-    void undo() override { show(m_before); }
+    void undo() override { show(m_before, m_after); }
     void redo() override
     {
         if (m_pushed) {
             m_pushed = false;
             return;
         }
-        show(m_after);
+        show(m_after, m_before);
     }
 
 private:
-    void show(const GridHistory::Cells& cells)
+    // Only the cells this step changed go back: a cell changed since by something that is no
+    // step (the animation test painting its Test Frame) keeps what it shows.
+    void show(const GridHistory::Cells& cells, const GridHistory::Cells& other)
     {
-        m_write(cells);
+        GridHistory::Cells now = m_read();
+        for (std::size_t i = 0; i < now.size() && i < cells.size(); ++i)
+            if (cells[i] != other[i])
+                now[i] = cells[i];
+        m_write(now);
         if (m_edited)
             m_edited();
     }
 
     GridHistory::Cells m_before;
     GridHistory::Cells m_after;
+    std::function<GridHistory::Cells()> m_read;
     std::function<void(const GridHistory::Cells&)> m_write;
     std::function<void()> m_edited;
     bool m_pushed = true;
@@ -71,8 +79,8 @@ void GridHistory::end()
         return;
     Cells after = m_read();
     if (after != m_before)
-        m_stack->push(
-            new CellsStep(m_what, std::move(m_before), std::move(after), m_write, m_edited));
+        m_stack->push(new CellsStep(m_what, std::move(m_before), std::move(after), m_read, m_write,
+                                    m_edited));
     m_before.clear();
 }
 

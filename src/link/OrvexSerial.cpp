@@ -89,6 +89,9 @@ void OrvexSerial::open()
     settings.dataBits = m_dataBits;
     settings.stopBits = m_setting2;
     if (!m_backend->open(device, settings, &why)) {
+        // The platform's text alone does not say how to get the access.
+        if (m_backend->openDeniedPermission())
+            why += QStringLiteral(". ") + PortNames::permissionHint(device);
         m_backend.reset();
         fail(ErrorNumber::DeviceUnavailable, why);
         return;

@@ -37,7 +37,9 @@ public:
         m_port.setParity(QSerialPort::NoParity);
         m_port.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
         m_port.setFlowControl(QSerialPort::NoFlowControl);
+        m_denied = false;
         if (!m_port.open(QIODevice::ReadWrite)) {
+            m_denied = m_port.error() == QSerialPort::PermissionError;
             if (error)
                 *error = m_port.errorString();
             return false;
@@ -75,6 +77,7 @@ public:
             waitFor(Read, timeoutMs);
         return m_port.read(maxBytes);
     }
+    bool openDeniedPermission() const override { return m_denied; }
     void close() override
     {
         if (m_port.isOpen())
@@ -114,6 +117,7 @@ private:
     QTimer m_timer;
     Wait m_waiting = None;
     bool m_arrived = false;
+    bool m_denied = false;
 };
 
 } // namespace

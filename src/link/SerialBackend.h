@@ -26,6 +26,8 @@ public:
     // What arrives within timeoutMs, at most maxBytes; empty when nothing came.
     virtual QByteArray read(int maxBytes, int timeoutMs) = 0;
     virtual void close() = 0;
+    // True when the last open failed because the user may not use the port.
+    virtual bool openDeniedPermission() const { return false; }
     // Drops what arrived before now, so the next read sees only replies to what follows.
     virtual void discardInput() {}
 };

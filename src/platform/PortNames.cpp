@@ -65,4 +65,27 @@ QString describe(int comPort, const QString& device)
     return QStringLiteral("%1 (%2)").arg(com, device);
 }
 
+QByteArray mapFileBytes(const QMap<int, QString>& map)
+{
+    QByteArray bytes;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        bytes += QStringLiteral("COM%1=%2\r\n").arg(it.key()).arg(it.value()).toLocal8Bit();
+    return bytes;
+}
+
+QString permissionHint(const QString& device)
+{
+#if defined(Q_OS_LINUX)
+    // Serial devices belong to the group dialout on Debian and most other Linux systems.
+    return QStringLiteral("You are not allowed to use %1. On Debian, add yourself to the "
+                          "dialout group (sudo adduser $USER dialout), then log out and in "
+                          "again.")
+        .arg(device);
+#else
+    return QStringLiteral("You are not allowed to use %1. Ask the computer's administrator "
+                          "for access to it.")
+        .arg(device);
+#endif
+}
+
 } // namespace PortNames

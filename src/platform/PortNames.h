@@ -27,4 +27,11 @@ QString deviceName(int comPort, const QMap<int, QString>& map);
 // "COM1 (/dev/ttyUSB0)".
 QString describe(int comPort, const QString& device);
 
+// The map file's bytes for `map`: one "COMn=device" line per port in number order, each
+// ended by carriage return and line feed.
+QByteArray mapFileBytes(const QMap<int, QString>& map);
+
+// What a user who may not open `device` does about it, to follow the platform's own text.
+QString permissionHint(const QString& device);
+
 } // namespace PortNames

@@ -1,6 +1,7 @@
 #include "screens/Lumora.h"
 
 #include "app/Startup.h"
+#include "link/SerialPortList.h"
 #include "editor/EditorPart.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
@@ -16,7 +17,9 @@ Lumora::Lumora(const Platform& platform)
       m_services(new Services{platform.dialogs, platform.clock, platform.editor, *m_error,
                               platform.serial, platform.drives, platform.startupFolder}),
       m_main(new LumoraMain), m_anim(new LumoraAnim), m_static(new LumoraStatic),
-      m_dir(new LumoraDir(m_state, *m_services))
+      m_dir(new LumoraDir(m_state, *m_services)),
+      m_ownPortList(platform.ports ? nullptr : std::make_unique<QtSerialPortList>()),
+      m_portList(platform.ports ? *platform.ports : *m_ownPortList)
 {
     bindLink();
     bindGrids();

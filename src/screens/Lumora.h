@@ -9,6 +9,8 @@
 #include <memory>
 
 class DisplayLink;
+class PortsWindow;
+class SerialPortList;
 class LumoraAnim;
 class LumoraDir;
 class LumoraMain;
@@ -36,6 +38,8 @@ public:
         SerialBackendFactory& serial;
         DriveList& drives;
         QString startupFolder;
+        // What the Ports window lists; none: the ports that Qt Serial Port finds.
+        const SerialPortList* ports = nullptr;
     };
 
     explicit Lumora(const Platform& platform);
@@ -54,6 +58,8 @@ public:
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
     DisplayLink& link() { return *m_link; }
+    // The serial ports window that the main screen's Ports button opens.
+    PortsWindow& ports() { return *m_ports; }
     // The built editors, by screen number.
     // The animation and static editors are built when their screen is first opened (or
     // first asked for here), from what AppState and the screen's panel and grid hold then,
@@ -107,7 +113,10 @@ private:
     LumoraDir* m_dir;
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
-    DisplayLink* m_link = nullptr;                      // a child of this object
+    DisplayLink* m_link = nullptr;                 // a child of this object
+    std::unique_ptr<SerialPortList> m_ownPortList; // when the platform gives none
+    const SerialPortList& m_portList;
+    PortsWindow* m_ports = nullptr;                     // a window owned by the main screen
     std::array<std::unique_ptr<EditorPart>, 4> m_parts; // built on first use; see part()
     bool m_ending = false;
     DisplayBoxGrid* m_animGrid = nullptr;   // a child of the animation screen

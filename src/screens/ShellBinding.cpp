@@ -6,6 +6,7 @@
 #include "files/DirectoryClient.h"
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
+#include "link/PortsWindow.h"
 #include "editor/DisplayBoxGrid.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -87,6 +88,12 @@ void Lumora::bindShell()
         m_main->controlsArea()->insertWidget(i, com);
     }
     Controls::onChosen(m_com, this, [this](int id) { comClicked(id); });
+    // Beside the port buttons: which devices COM1 and COM2 open.
+    m_ports = new PortsWindow(m_state, *m_services, m_portList, m_main);
+    auto* ports =
+        Controls::button(m_main, QStringLiteral("Ports"), QStringLiteral("Ports"), Rgb::Cyan);
+    m_main->controlsArea()->insertWidget(2, ports);
+    connect(ports, &QPushButton::clicked, m_ports, &PortsWindow::open);
 
     auto* animate = Controls::button(m_main, QStringLiteral("Animate"),
                                      QStringLiteral("Animate Screen"), Rgb::Yellow);

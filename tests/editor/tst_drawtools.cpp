@@ -159,7 +159,7 @@ private slots:
     void framesOfTheScreenCells()
     {
         // Eight frame areas side by side: seven frames and the Test Frame, each different.
-        std::array<bool, 8 * Frame::Cells> plain{};
+        std::vector<bool> plain(8 * Frame::Cells);
         for (std::size_t i = 0; i < plain.size(); ++i)
             plain[i] = (i * 7 + i / 3) % 5 == 0;
         auto cells = plain;

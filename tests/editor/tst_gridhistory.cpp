@@ -65,6 +65,18 @@ private slots:
         QCOMPARE(s.shown(), "..........");
     }
 
+    void undoPutsBackOnlyWhatTheStepChanged()
+    {
+        Screen s;
+        s.history.record("click", [&] { s.toggle(1); });
+        s.toggle(8); // no step: painted by something else
+        s.history.stack().undo();
+        QCOMPARE(s.shown(), "........#.");
+        s.toggle(8);
+        s.history.stack().redo();
+        QCOMPARE(s.shown(), ".#........");
+    }
+
     void anEditThatChangesNothingLeavesNoStep()
     {
         Screen s;

@@ -18,6 +18,7 @@ public:
         m_written = 0;
         return true;
     }
+    bool openDeniedPermission() const override { return m_f.failOpen && m_f.openDeniesPermission; }
     bool write(char byte, QString* error) override
     {
         if (m_written++ == m_f.failWriteAt) {

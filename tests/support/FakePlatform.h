@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/SerialBackend.h"
+#include "link/SerialPortList.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
 #include "platform/TextEditor.h"
@@ -41,6 +42,14 @@ public:
 // A serial line that records what the program does with it: "open NAME", "T n" for each
 // byte transmitted, "R" for each receive, "close". Answers each receive with `reply`
 // (empty for a silent chain).
+// The machine's serial ports as a test sets them.
+class FakePortList : public SerialPortList
+{
+public:
+    QList<SerialPortEntry> availablePorts() const override { return ports; }
+    QList<SerialPortEntry> ports;
+};
+
 class FakeSerialFactory : public SerialBackendFactory
 {
 public:
@@ -49,6 +58,7 @@ public:
     QStringList log;
     QByteArray reply = QByteArray(1, '\x06');
     bool failOpen = false;
+    bool openDeniesPermission = false; // a failed open is for lack of permission
     int failWriteAt = -1; // fails the write of this byte index (from 0) of an open port
     QString openError = QStringLiteral("No such file or directory");
     QString writeError = QStringLiteral("Input/output error");

@@ -26,7 +26,7 @@ bool LumoraFixture::start()
 {
     app = std::make_unique<Lumora>(
         Lumora::Platform{dialogs, clock, editor, serialFactory ? *serialFactory : serial, drives,
-                         startupFolder.isEmpty() ? dir.path() : startupFolder});
+                         startupFolder.isEmpty() ? dir.path() : startupFolder, &ports});
     const bool started = app->start();
     startup.boxes = dialogs.boxes;
     startup.events = dialogs.events;

@@ -36,5 +36,6 @@ struct LumoraFixture
     // When set, the program's serial line instead of the fake (the chain simulator's fixture).
     SerialBackendFactory* serialFactory = nullptr;
     FakeDrives drives;
+    FakePortList ports;
     std::unique_ptr<Lumora> app;
 };

@@ -1,0 +1,98 @@
+#include "anim/FrameToolBar.h"
+
+#include "anim/AnimEditor.h"
+#include "anim/AnimFrames.h"
+#include "editor/FrameTools.h"
+#include "editor/GridDrawing.h"
+#include "editor/GridHistory.h"
+#include "editor/LedGrid.h"
+#include "platform/Controls.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QComboBox* frameBox(QWidget* parent, const QString& name, const QString& accessibleName)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    for (int f = 0; f < Frames::Count; ++f)
+        box->addItem(QStringLiteral("Frame %1").arg(f + 1));
+    return box;
+}
+
+} // namespace
+
+FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
+    : QWidget(parent), m_editor(editor),
+      m_frame(frameBox(this, QStringLiteral("FrameChoice"), QStringLiteral("Frame for the tools"))),
+      m_target(frameBox(this, QStringLiteral("CopyTarget"), QStringLiteral("Frame to copy to")))
+{
+    setObjectName(QStringLiteral("FrameTools"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    GridHistory& history = editor.history();
+    row->addWidget(history.makeUndoButton(this));
+    row->addWidget(history.makeRedoButton(this));
+    row->addSpacing(16);
+    row->addWidget(m_frame);
+
+    struct Tool
+    {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        FrameTool tool;
+    };
+    const Tool tools[] = {
+        {"ClearFrame", "Clear Frame", "Unlights the chosen frame", FrameTool::Clear},
+        {"ShiftUp", "Up", "Moves the chosen frame up by one row; the top row falls off",
+         FrameTool::ShiftUp},
+        {"ShiftDown", "Down", "Moves the chosen frame down by one row; the bottom row falls off",
+         FrameTool::ShiftDown},
+        {"ShiftLeft", "Left",
+         "Moves the chosen frame left by one column; the left column falls off",
+         FrameTool::ShiftLeft},
+        {"ShiftRight", "Right",
+         "Moves the chosen frame right by one column; the right column falls off",
+         FrameTool::ShiftRight},
+        {"InvertFrame", "Invert", "Lights the unlit cells of the chosen frame and unlights the lit",
+         FrameTool::Invert},
+        {"MirrorFrame", "Mirror", "Mirrors the chosen frame left to right",
+         FrameTool::MirrorLeftRight},
+    };
+    for (const Tool& t : tools) {
+        auto* b =
+            Controls::button(this, QLatin1String(t.name), QLatin1String(t.caption), Rgb::Green);
+        b->setToolTip(QLatin1String(t.tip));
+        const FrameTool tool = t.tool;
+        connect(b, &QPushButton::clicked, this,
+                [this, tool] { m_editor.applyFrameTool(tool, frame()); });
+        row->addWidget(b);
+    }
+    row->addSpacing(16);
+    auto* copy =
+        Controls::button(this, QStringLiteral("CopyFrame"), QStringLiteral("Copy to"), Rgb::Green);
+    copy->setToolTip(QStringLiteral("Copies the chosen frame over the frame chosen beside"));
+    connect(copy, &QPushButton::clicked, this,
+            [this] { m_editor.copyFrame(frame(), m_target->currentIndex()); });
+    row->addWidget(copy);
+    row->addWidget(m_target);
+    row->addStretch(1);
+
+    // A click or the keyboard's focus cell in Frame 1 to 7 chooses that frame for the tools.
+    connect(&editor.grid().drawing(), &GridDrawing::focusCellChanged, this, [this](int index) {
+        const int f = index / Frames::CellsPerFrame;
+        if (f < Frames::Count)
+            m_frame->setCurrentIndex(f);
+    });
+}
+
+int FrameToolBar::frame() const
+{
+    return m_frame->currentIndex();
+}
