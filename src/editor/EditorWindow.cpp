@@ -18,9 +18,12 @@ EditorWindow::EditorWindow(const QString& name, const QString& caption, QWidget*
     setWindowTitle(caption);
     Controls::setColour(this, EditorBackground);
     auto* grid = new QGridLayout(this);
-    grid->addLayout(m_editor, 0, 0);
+    // A larger window (the static screen opens maximised) widens the editor, whose text
+    // lines run across it, not the panel; the editor's rows keep their height at the top.
+    grid->addLayout(m_editor, 0, 0, Qt::AlignTop);
     grid->addLayout(m_panel, 0, 1);
     grid->addLayout(m_controls, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
     m_panel->addStretch(1);
     m_controls->addStretch(1);
 }
