@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, then builds and runs every test twice: a Release build with
-# warnings as errors, and a Debug build under AddressSanitizer and UBSan.
+# warnings as errors (whose Debian package is then installed and started), and a Debug build
+# under AddressSanitizer and UBSan.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh
@@ -9,6 +10,8 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_WERROR=ON
 cmake --build build-release -j "$JOBS"
 ctest --test-dir build-release --output-on-failure -j "$JOBS"
+# The Debian package of the Release build: installed, started offscreen, removed again.
+sh scripts/package-check.sh build-release
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_WERROR=ON \
     -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=OFF

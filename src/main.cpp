@@ -11,9 +11,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
+    // The one argument the program takes, for packaging and install checks; the program
+    // itself has no command line.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("lumora %s\n", LUMORA_VERSION);
+        return 0;
+    }
 #if defined(Q_OS_LINUX)
     // Without a display Qt would abort with a cryptic message; say what to do instead.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&

@@ -2,35 +2,21 @@
 
 #include "anim/AnimPart.h"
 #include "editor/EditorContext.h"
-#include "files/DirectoryClient.h"
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
 #include "moving/MovingPart.h"
-#include "platform/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
 #include "static/StaticPart.h"
 
-#include <QBoxLayout>
-#include <QLabel>
-
 namespace {
 
-std::unique_ptr<EditorPart> buildMovingEditor(EditorContext& context)
+// Each editor's build function hands out its own part type; the program keeps them as parts.
+template <auto build> std::unique_ptr<EditorPart> asPart(EditorContext& context)
 {
-    return buildMoving(context);
-}
-
-std::unique_ptr<EditorPart> buildAnimEditor(EditorContext& context)
-{
-    return buildAnim(context);
-}
-
-std::unique_ptr<EditorPart> buildStaticEditor(EditorContext& context)
-{
-    return buildStatic(context);
+    return build(context);
 }
 
 } // namespace
@@ -38,8 +24,8 @@ std::unique_ptr<EditorPart> buildStaticEditor(EditorContext& context)
 // The three editors, each built by the one function that the tests use as well.
 void Lumora::bindEditors()
 {
-    const std::array<EditorBuilder, 4> builders{nullptr, buildMovingEditor, buildAnimEditor,
-                                                buildStaticEditor};
+    const std::array<EditorBuilder, 4> builders{nullptr, asPart<buildMoving>, asPart<buildAnim>,
+                                                asPart<buildStatic>};
     const std::array<EditorWindow*, 4> windows{nullptr, m_main, m_anim, m_static};
     const std::array<DisplayBoxGrid*, 4> grids{nullptr, nullptr, m_animGrid, m_staticGrid};
     for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {

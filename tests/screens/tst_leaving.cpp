@@ -185,6 +185,48 @@ private slots:
         QVERIFY(!f.app->part(ScreenMain).holdsChanges());
     }
 
+    // The case the prompt got wrong: a cell clicked on the animation screen, the main window
+    // closed, Yes. The animation file is saved, and the moving message, unchanged, is not.
+    void yesSavesTheAnimationWhenTheMainWindowCloses()
+    {
+        LumoraFixture f;
+        startWired(f);
+        click(f.app->main(), QStringLiteral("Animate"));
+        f.app->state().SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimA.txt"));
+        f.app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimA.txt");
+        f.app->state().SelectedPath[ScreenMain] = f.path(QStringLiteral("LEDGraphA.txt"));
+        QTest::mouseClick(findControl<QWidget>(f.app->anim(), QStringLiteral("Column1_0")),
+                          Qt::LeftButton);
+        QCOMPARE(f.app->state().DataChanged, 1);
+        QVERIFY(f.app->part(ScreenAnim).holdsChanges());
+        QVERIFY(!f.app->part(ScreenMain).holdsChanges());
+        f.dialogs.clear();
+        f.dialogs.answers = {Answer::Yes};
+        QVERIFY(runsToItsEnd(f, [&] { f.app->main().close(); }));
+        QCOMPARE(f.dialogs.texts(), QStringList{exitPrompt()});
+        const QByteArray anim = f.readFile(QStringLiteral("LEDAnimA.txt"));
+        QCOMPARE(anim.count("\r\n"), 35);
+        // All cells start lit; the click unlit the top of the first column.
+        QVERIFY(anim.startsWith("191\t; 10111111; 0\r\n255\t; 11111111; 1\r\n"));
+        QCOMPARE(f.readFile(QStringLiteral("LEDGraphA.txt")), QByteArray("<missing>"));
+    }
+
+    // The static screen's Save File writes nothing, with a file selected, and that does not
+    // keep its window from closing.
+    void yesOnTheStaticScreenEndsWithoutWriting()
+    {
+        LumoraFixture f;
+        startWired(f);
+        click(f.app->main(), QStringLiteral("StaticScreen"));
+        f.app->state().SelectedPath[ScreenStatic] = f.path(QStringLiteral("LEDStaticA.txt"));
+        f.app->state().DataChanged = 1;
+        f.dialogs.clear();
+        f.dialogs.answers = {Answer::Yes};
+        QVERIFY(runsToItsEnd(f, [&] { f.app->statics().close(); }));
+        QCOMPARE(f.dialogs.texts(), QStringList{exitPrompt()});
+        QCOMPARE(f.readFile(QStringLiteral("LEDStaticA.txt")), QByteArray("<missing>"));
+    }
+
     // A save that is refused keeps the program open and says why; No then leaves.
     void aRefusedSaveKeepsTheProgramOpen()
     {

@@ -104,8 +104,13 @@ int main(int argc, char** argv)
     };
     p.addOptions(options);
     p.addHelpOption();
+    p.addVersionOption();
     if (!p.parse(args))
         return fail(p.errorText());
+    if (p.isSet(QStringLiteral("version"))) {
+        std::printf("chain-sim %s\n", LUMORA_VERSION);
+        return 0;
+    }
     if (p.isSet(QStringLiteral("help"))) {
         std::fputs(qPrintable(p.helpText()), stdout);
         return 0;
