@@ -57,8 +57,12 @@ void DirectoryScreen::buildControls()
     m_unreadNames = Controls::label(this, QStringLiteral("UnreadNames"), QString());
     m_unreadNames->setWordWrap(true);
     m_unreadNames->setMinimumHeight(2 * m_unreadNames->fontMetrics().lineSpacing());
-    connect(m_file1, &FileList::unreadableNamesChanged, m_unreadNames,
-            [this](int count) { Controls::setCaption(m_unreadNames, unreadableNamesText(count)); });
+    const auto showUnread = [this] {
+        Controls::setCaption(m_unreadNames, unreadableNamesText(m_file1->unreadableNames(),
+                                                                m_dir1->unreadableNames()));
+    };
+    connect(m_file1, &FileList::unreadableNamesChanged, m_unreadNames, showUnread);
+    connect(m_dir1, &FolderList::unreadableNamesChanged, m_unreadNames, showUnread);
     m_label13 = Controls::label(this, QStringLiteral("Label13"),
                                 QStringLiteral("Double-click on file name to select and exit"));
     m_label12 = Controls::label(this, QStringLiteral("Label12"),

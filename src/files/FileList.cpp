@@ -78,16 +78,23 @@ void FileList::setUnreadable(int count)
         emit unreadableNamesChanged(count);
 }
 
-QString unreadableNamesText(int count)
+QString unreadableNamesText(int files, int folders)
 {
-    if (count <= 0)
+    const int total = std::max(files, 0) + std::max(folders, 0);
+    if (total == 0)
         return QString();
-    return count == 1 ? QStringLiteral("1 file here is not listed: its name is not valid "
-                                       "UTF-8 text, so it cannot be read. Rename it to use it.")
-                      : QStringLiteral("%1 files here are not listed: their names are not valid "
-                                       "UTF-8 text, so they cannot be read. Rename them to use "
-                                       "them.")
-                            .arg(count);
+    QStringList what;
+    if (files > 0)
+        what << (files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files));
+    if (folders > 0)
+        what << (folders == 1 ? QStringLiteral("1 folder")
+                              : QStringLiteral("%1 folders").arg(folders));
+    const bool one = total == 1;
+    return what.join(QStringLiteral(" and ")) +
+           (one ? QStringLiteral(" here is not listed: its name is not valid UTF-8 text, so it "
+                                 "cannot be read. Rename it to use it.")
+                : QStringLiteral(" here are not listed: their names are not valid UTF-8 text, so "
+                                 "they cannot be read. Rename them to use them."));
 }
 
 void FileList::fitItemSize(const QStringList& names)

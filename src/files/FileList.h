@@ -42,8 +42,9 @@ private:
     int m_unreadable = 0;
 };
 
-// What the directory screen says under the list about names it could not read; empty for 0.
-QString unreadableNamesText(int count);
+// What the directory screen says under the file list about the names of files and folders
+// that the lists could not read; empty when there are none.
+QString unreadableNamesText(int files, int folders = 0);
 
 // The names of the folder's files that match the pattern, in natural order.
 QStringList matchingFiles(const QString& folder, const QString& pattern);

@@ -2,6 +2,7 @@
 
 #include "files/FileNames.h"
 #include "platform/Paths.h"
+#include "platform/RawNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +59,12 @@ void FolderList::setPath(const QString& folder)
         auto* item = new QListWidgetItem(QString(depth * 2, u' ') + name);
         item->setData(PathRole, Paths::join(folder, name));
         addItem(item);
+    }
+    // QDir leaves out names that are not valid text; the screen says how many.
+    const int unreadable = RawNames::undecodableFolders(folder);
+    if (unreadable != m_unreadable) {
+        m_unreadable = unreadable;
+        emit unreadableNamesChanged(unreadable);
     }
 }
 

@@ -13,9 +13,13 @@ public:
     QString path() const { return m_path; }
     // Shows the folder; the caller has checked that it is one.
     void setPath(const QString& folder);
+    // Subfolders that could not be listed: their names are not valid text in the system's
+    // encoding. Counted at each setPath.
+    int unreadableNames() const { return m_unreadable; }
 
 signals:
     void folderChosen(const QString& folder);
+    void unreadableNamesChanged(int count);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -24,4 +28,5 @@ private:
     void choose(QListWidgetItem* item);
 
     QString m_path;
+    int m_unreadable = 0;
 };

@@ -143,6 +143,9 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
                               Rgb::Yellow);
     m_stop->setToolTip(QStringLiteral("Stop the download after the byte on its way (Esc)"));
     m_stop->setFocusPolicy(Qt::NoFocus);
+    // As narrow as its caption allows, so the progress line keeps most of the strip.
+    m_stop->setFixedWidth(m_stop->fontMetrics().horizontalAdvance(QStringLiteral("Stop")) +
+                          4 * m_stop->fontMetrics().averageCharWidth());
     m_progressStrip->addControl(m_stop);
     m_stop->hide();
     column->addWidget(m_progressStrip);

@@ -71,7 +71,10 @@ QString shown(const QByteArray& raw)
     return out;
 }
 
-int undecodableFiles(const QString& folder, const std::function<bool(const QString&)>& counts)
+enum class Kind { File, Folder };
+
+static int undecodable(const QString& folder, Kind kind,
+                       const std::function<bool(const QString&)>& counts)
 {
 #ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(folder);
@@ -83,23 +86,36 @@ int undecodableFiles(const QString& folder, const std::function<bool(const QStri
         const QByteArray name(e->d_name);
         if (name.startsWith('.') || decodes(name))
             continue;
-        bool file = e->d_type == DT_REG;
+        const unsigned char wanted = kind == Kind::File ? DT_REG : DT_DIR;
+        bool match = e->d_type == wanted;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
             struct stat st
             {
             };
             const QByteArray full = path + '/' + name;
-            file = ::stat(full.constData(), &st) == 0 && S_ISREG(st.st_mode);
+            match = ::stat(full.constData(), &st) == 0 &&
+                    (kind == Kind::File ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode));
         }
-        if (file && (!counts || counts(QString::fromUtf8(name))))
+        if (match && (!counts || counts(QString::fromUtf8(name))))
             ++n;
     }
     return n;
 #else
     Q_UNUSED(folder);
+    Q_UNUSED(kind);
     Q_UNUSED(counts);
     return 0; // names are UTF-16 there and always decode
 #endif
+}
+
+int undecodableFiles(const QString& folder, const std::function<bool(const QString&)>& counts)
+{
+    return undecodable(folder, Kind::File, counts);
+}
+
+int undecodableFolders(const QString& folder)
+{
+    return undecodable(folder, Kind::Folder, {});
 }
 
 QByteArray currentFolder()

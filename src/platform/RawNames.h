@@ -22,6 +22,8 @@ QString shown(const QByteArray& raw);
 // do not decode and whose name, decoded with each undecodable byte as U+FFFD, passes
 // `counts` (all of them when `counts` is empty). 0 when the folder cannot be read.
 int undecodableFiles(const QString& folder, const std::function<bool(const QString&)>& counts);
+// The same for the non-hidden folders (or links to folders) in the folder.
+int undecodableFolders(const QString& folder);
 
 // The working folder as the system holds it; empty when it cannot be read.
 QByteArray currentFolder();

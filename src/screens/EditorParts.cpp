@@ -2,64 +2,70 @@
 
 #include "anim/AnimPart.h"
 #include "editor/EditorContext.h"
-#include "files/DirectoryClient.h"
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
 #include "moving/MovingPart.h"
-#include "platform/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
 #include "static/StaticPart.h"
 
-#include <QBoxLayout>
-#include <QLabel>
-
 namespace {
 
-std::unique_ptr<EditorPart> buildMovingEditor(EditorContext& context)
+// Each editor's build function hands out its own part type; the program keeps them as parts.
+template <auto build> std::unique_ptr<EditorPart> asPart(EditorContext& context)
 {
-    return buildMoving(context);
-}
-
-std::unique_ptr<EditorPart> buildAnimEditor(EditorContext& context)
-{
-    return buildAnim(context);
-}
-
-std::unique_ptr<EditorPart> buildStaticEditor(EditorContext& context)
-{
-    return buildStatic(context);
+    return build(context);
 }
 
 } // namespace
 
-// The three editors, each built by the one function that the tests use as well.
+// The three editors, each built by the one function that the tests use as well. The main
+// screen's editor is built now; the others when their screen is first opened.
 void Lumora::bindEditors()
 {
-    const std::array<EditorBuilder, 4> builders{nullptr, buildMovingEditor, buildAnimEditor,
-                                                buildStaticEditor};
-    const std::array<EditorWindow*, 4> windows{nullptr, m_main, m_anim, m_static};
-    const std::array<DisplayBoxGrid*, 4> grids{nullptr, nullptr, m_animGrid, m_staticGrid};
-    for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {
-        EditorContext context{screen,
-                              m_state,
-                              *m_services,
-                              *windows[screen],
-                              m_link->panel(screen),
-                              m_link->serial(screen),
-                              *m_dir,
-                              grids[screen]};
-        m_parts[screen] = builders[screen](context);
-    }
+    ensurePart(ScreenMain);
     // Send Scroll Rate reads the moving-message editor's rate box.
     m_link->setScrollRateBox(m_parts[ScreenMain]->rateBox());
 }
 
-EditorPart& Lumora::part(int screen) const
+void Lumora::ensurePart(int screen)
 {
+    auto& built = m_parts.at(static_cast<std::size_t>(screen));
+    if (built)
+        return;
+    const std::array<EditorBuilder, 4> builders{nullptr, asPart<buildMoving>, asPart<buildAnim>,
+                                                asPart<buildStatic>};
+    const std::array<EditorWindow*, 4> windows{nullptr, m_main, m_anim, m_static};
+    const std::array<DisplayBoxGrid*, 4> grids{nullptr, nullptr, m_animGrid, m_staticGrid};
+    EditorContext context{screen,
+                          m_state,
+                          *m_services,
+                          *windows[screen],
+                          m_link->panel(screen),
+                          m_link->serial(screen),
+                          *m_dir,
+                          grids[screen]};
+    built = builders[screen](context);
+}
+
+EditorPart& Lumora::part(int screen)
+{
+    ensurePart(screen);
     return *m_parts.at(static_cast<std::size_t>(screen));
+}
+
+LumoraAnim& Lumora::anim()
+{
+    ensurePart(ScreenAnim);
+    return *m_anim;
+}
+
+LumoraStatic& Lumora::statics()
+{
+    ensurePart(ScreenStatic);
+    return *m_static;
 }
 
 DirectoryClient& Lumora::movingDirectoryClient()

@@ -52,15 +52,19 @@ public:
     AppState& state() { return m_state; }
     Services& services() { return *m_services; }
     LumoraMain& main() { return *m_main; }
-    LumoraAnim& anim() { return *m_anim; }
-    LumoraStatic& statics() { return *m_static; }
+    // The animation and static screens, their editors built (see part()).
+    LumoraAnim& anim();
+    LumoraStatic& statics();
     LumoraDir& dir() { return *m_dir; }
     LumoraShowError& errorScreen() { return *m_error; }
     DisplayLink& link() { return *m_link; }
     // The serial ports window that the main screen's Ports button opens.
     PortsWindow& ports() { return *m_ports; }
     // The built editors, by screen number.
-    EditorPart& part(int screen) const;
+    // The animation and static editors are built when their screen is first opened (or
+    // first asked for here), from what AppState and the screen's panel and grid hold then,
+    // so the main screen paints without waiting for two hidden screens.
+    EditorPart& part(int screen);
     // The display-box grids of the animation and static screens.
     DisplayBoxGrid& animGrid() { return *m_animGrid; }
     DisplayBoxGrid& staticGrid() { return *m_staticGrid; }
@@ -93,7 +97,9 @@ private:
     // count and grid columns from AppState.
     void openScreen(EditorWindow* window);
     void editorClosing(EditorWindow* window, bool* accept);
-    EditorPart& partOf(EditorWindow* window) const;
+    EditorPart& partOf(EditorWindow* window);
+    // Builds the editor of that screen if it is not built yet.
+    void ensurePart(int screen);
     // The exit prompt's Yes: saves every editor that holds changes; false (and said why)
     // when one could not be saved.
     bool saveForLeaving(EditorWindow* window);
@@ -110,8 +116,8 @@ private:
     DisplayLink* m_link = nullptr;                 // a child of this object
     std::unique_ptr<SerialPortList> m_ownPortList; // when the platform gives none
     const SerialPortList& m_portList;
-    PortsWindow* m_ports = nullptr; // a window owned by the main screen
-    std::array<std::unique_ptr<EditorPart>, 4> m_parts;
+    PortsWindow* m_ports = nullptr;                     // a window owned by the main screen
+    std::array<std::unique_ptr<EditorPart>, 4> m_parts; // built on first use; see part()
     bool m_ending = false;
     DisplayBoxGrid* m_animGrid = nullptr;   // a child of the animation screen
     DisplayBoxGrid* m_staticGrid = nullptr; // a child of the static screen

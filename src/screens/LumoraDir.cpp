@@ -20,9 +20,19 @@ LumoraDir::LumoraDir(AppState& state, Services& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_screen);
-    adjustSize();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+}
+
+void LumoraDir::showEvent(QShowEvent* event)
+{
+    // Sized and centred when first shown, for what the start-up and the DIR button put in
+    // it, and not at start-up, before the main screen's first paint.
+    if (!m_placed) {
+        m_placed = true;
+        adjustSize();
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
 }
 
 LumoraDir::~LumoraDir() = default;

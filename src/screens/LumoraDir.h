@@ -49,7 +49,11 @@ public:
 
     DirectoryScreen& screen() { return *m_screen; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     DirectoryScreen* m_screen;
     std::unique_ptr<DirectoryOpener> m_opener;
+    bool m_placed = false;
 };

@@ -160,7 +160,9 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     layout->addWidget(label8);
     layout->addWidget(label6);
     layout->addWidget(exit, 0, Qt::AlignHCenter);
-    fitToText();
+    // Sized when a report fills it (waitresponse), not here: measuring its texts would load
+    // its fonts before the main screen's first paint, for a screen that may never show.
+    setFixedWidth(ScreenWidth);
 }
 
 void LumoraShowError::report(const AppError& error)

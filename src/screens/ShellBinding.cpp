@@ -141,6 +141,7 @@ void Lumora::comClicked(int index)
 
 void Lumora::openScreen(EditorWindow* window)
 {
+    ensurePart(window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic);
     if (window == m_anim)
         m_animGrid->takeSettings();
     else if (window == m_static)
@@ -164,7 +165,7 @@ void Lumora::openScreen(EditorWindow* window)
     window->activateWindow();
 }
 
-EditorPart& Lumora::partOf(EditorWindow* window) const
+EditorPart& Lumora::partOf(EditorWindow* window)
 {
     return part(window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic);
 }
@@ -195,8 +196,9 @@ bool Lumora::saveForLeaving(EditorWindow* window)
     // changes, not only the one whose window is closing. When none says it does (the flag
     // was set some other way), the closing window's editor saves, as before.
     QList<EditorPart*> holding;
+    // An editor not built yet has never been shown, so it holds nothing.
     for (int screen = ScreenMain; screen <= ScreenStatic; ++screen)
-        if (part(screen).holdsChanges())
+        if (m_parts[static_cast<std::size_t>(screen)] && part(screen).holdsChanges())
             holding.append(&part(screen));
     if (holding.isEmpty())
         holding.append(&partOf(window));

@@ -17,6 +17,7 @@
 #include <QStorageInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -135,6 +136,7 @@ private slots:
             QVERIFY(fd >= 0);
             ::close(fd);
         }
+        QCOMPARE(::mkdir((raw + "sub\xFF").constData(), 0755), 0);
         fx.state.ActiveScreen = ScreenMain;
         fx.state.FilePattern = "*.TXT";
         QVERIFY(fx.dir.setFolder(f, nullptr));
@@ -143,17 +145,25 @@ private slots:
         QCOMPARE(list->fileNames(), QStringList{"LEDGraphA.txt"});
         QCOMPARE(list->unreadableNames(), 2);
         QCOMPARE(fx.find<QLabel>("UnreadNames")->text(),
-                 QStringLiteral("2 files here are not listed: their names are not valid UTF-8 "
-                                "text, so they cannot be read. Rename them to use them."));
+                 QStringLiteral("2 files and 1 folder here are not listed: their names are not "
+                                "valid UTF-8 text, so they cannot be read. Rename them to use "
+                                "them."));
+        QCOMPARE(fx.find<FolderList>("Dir1")->unreadableNames(), 1);
         QVERIFY(fx.errors.reports.isEmpty());
 
         QCOMPARE(::unlink((raw + bad.at(1)).constData()), 0);
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
         QCOMPARE(fx.find<QLabel>("UnreadNames")->text(),
-                 QStringLiteral("1 file here is not listed: its name is not valid UTF-8 text, so "
-                                "it cannot be read. Rename it to use it."));
+                 QStringLiteral("1 file and 1 folder here are not listed: their names are not "
+                                "valid UTF-8 text, so they cannot be read. Rename them to use "
+                                "them."));
         QCOMPARE(::unlink((raw + bad.at(0)).constData()), 0);
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
+        QCOMPARE(fx.find<QLabel>("UnreadNames")->text(),
+                 QStringLiteral("1 folder here is not listed: its name is not valid UTF-8 text, "
+                                "so it cannot be read. Rename it to use it."));
+        // Another folder with none.
+        QVERIFY(fx.dir.setFolder(fx.folder("plain"), nullptr));
         QCOMPARE(fx.find<QLabel>("UnreadNames")->text(), QString());
     }
 

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -299,11 +300,15 @@ private slots:
         QFETCH(QString, note);
         grid().setColumn(column - 1 < 0 ? 39 : column - 1, dotsOfCode(255));
         f->child<QSlider>("Slider3")->setValue(column);
+        const QSize window = f->window.size();
         QTest::keyClicks(f->child<QLineEdit>("GridText"), text);
         QTest::mouseClick(f->child<QPushButton>("WriteText"), Qt::LeftButton);
         const int last = std::min(column + int(codes.count(' ')), 39);
         QCOMPARE(this->codes(column, last), codes);
         QCOMPARE(f->child<QLabel>("WriteTextNote")->text(), note);
+        QVERIFY(f->child<QLabel>("WriteTextNote")->isVisible());
+        QApplication::processEvents();
+        QCOMPARE(f->window.size(), window); // the note has its room: the screen stays still
         QCOMPARE(f->state.DataChanged, 1);
         // The column before the text is kept.
         QCOMPARE(int(grid().codeOf(column - 1 < 0 ? 39 : column - 1)), 255);

@@ -64,6 +64,10 @@ private slots:
                      [](const QString& n) { return n.startsWith(QStringLiteral("LEDGraph")); }),
                  3);
         QCOMPARE(RawNames::undecodableFiles(dir.filePath(QStringLiteral("gone")), {}), 0);
+        QCOMPARE(RawNames::undecodableFolders(dir.path()), 1);
+        QCOMPARE(::symlink("LEDGraph\xFE.txt", (d + "link\xFD").constData()), 0);
+        QCOMPARE(::mkdir((d + ".hidden\xFD").constData(), 0755), 0);
+        QCOMPARE(RawNames::undecodableFolders(dir.path()), 2);
     }
 };
 

@@ -4,9 +4,12 @@
 #include "link/ModePanel.h"
 #include "link/ProgressStrip.h"
 #include "screens/LumoraAnim.h"
+#include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -157,6 +160,24 @@ private slots:
         QVERIFY(progressShown > 0);
         QCOMPARE(resizes.count, 0);
         QCOMPARE(anim.size(), before);
+    }
+
+    // The directory screen takes its size and place when it first shows: room for its
+    // controls, the window centred on the screen.
+    void directoryScreenIsSizedWhenFirstShown()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        QWidget& dir = f.app->dir();
+        QVERIFY(dir.isHidden());
+        QTest::mouseClick(findControl<QPushButton>(f.app->main(), "LumoraDirectory"),
+                          Qt::LeftButton);
+        QVERIFY(dir.isVisible());
+        settle();
+        QVERIFY(dir.width() >= dir.minimumSizeHint().width());
+        QVERIFY(dir.height() >= dir.minimumSizeHint().height());
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((dir.geometry().center() - centre).manhattanLength() <= 8);
     }
 
     // Whatever the strip holds, it keeps its size, so a control put there for a running

@@ -1,0 +1,119 @@
+#include "support/FindControl.h"
+#include "support/Fixture.h"
+
+#include "screens/LumoraAnim.h"
+#include "screens/LumoraMain.h"
+#include "screens/LumoraStatic.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+QWidget& openScreen(LumoraFixture& f, const QString& screen)
+{
+    if (screen == "main")
+        return f.app->main();
+    QTest::mouseClick(
+        findControl<QPushButton>(f.app->main(), screen == "anim" ? "Animate" : "StaticScreen"),
+        Qt::LeftButton);
+    settle();
+    if (screen == "anim")
+        return f.app->anim();
+    return f.app->statics();
+}
+
+} // namespace
+
+// What the editor windows look like to a user: boxes to type in that look like boxes, and
+// controls that keep their sizes in a window larger than they need.
+class TestEditorLook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // On the dark editor background a text box took the window's colours, so the pre-text,
+    // post-text, rate and display-count boxes were dark boxes on a dark window.
+    void textBoxesKeepTheToolkitColours_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("main pre-text") << "main"
+                                       << "Text1";
+        QTest::newRow("main post-text") << "main"
+                                        << "Text2";
+        QTest::newRow("main scroll rate") << "main"
+                                          << "Text3";
+        QTest::newRow("main grid text") << "main"
+                                        << "GridText";
+        QTest::newRow("anim display count") << "anim"
+                                            << "Text2";
+        QTest::newRow("anim animation rate") << "anim"
+                                             << "Text3";
+        QTest::newRow("static display count") << "static"
+                                              << "Text2";
+        QTest::newRow("static text") << "static"
+                                     << "Text3";
+    }
+    void textBoxesKeepTheToolkitColours()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, box);
+        LumoraFixture f;
+        QVERIFY(f.start());
+        QWidget& window = openScreen(f, screen);
+        auto* edit = findControl<QLineEdit>(window, box);
+        const QPalette toolkit = QApplication::palette();
+        QCOMPARE(edit->palette().color(QPalette::Base), toolkit.color(QPalette::Base));
+        QCOMPARE(edit->palette().color(QPalette::Text), toolkit.color(QPalette::Text));
+        // The window around it stays the editors' dark background.
+        QVERIFY(window.palette().color(QPalette::Window) != toolkit.color(QPalette::Base));
+    }
+
+    // The static screen opens maximised. Its extra room stretched the labels and buttons:
+    // the file label became a yellow block five lines high, the panel's buttons half the
+    // screen wide.
+    void aLargerWindowLeavesTheControlsTheirSizes_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("static") << "static";
+        QTest::newRow("anim") << "anim";
+    }
+    void aLargerWindowLeavesTheControlsTheirSizes()
+    {
+        QFETCH(QString, screen);
+        LumoraFixture f;
+        QVERIFY(f.start());
+        QWidget& window = openScreen(f, screen);
+        window.showNormal();
+        const QSize natural = window.sizeHint();
+        window.resize(natural);
+        settle();
+        const QStringList names{"Label14",     "SelectedFile", "SaveIt", "ViewIt",
+                                "ProgramMode", "RunMode",      "Text2",  "Text3"};
+        std::map<QString, QSize> before;
+        for (const QString& name : names)
+            before[name] = findControl<QWidget>(window, name)->size();
+        const QSize larger = natural + QSize(700, 500);
+        window.resize(larger);
+        settle();
+        QCOMPARE(window.size(), larger);
+        for (const QString& name : names)
+            QVERIFY2(findControl<QWidget>(window, name)->size() == before[name], qPrintable(name));
+    }
+};
+
+QTEST_MAIN(TestEditorLook)
+#include "tst_editorlook.moc"
