@@ -59,7 +59,7 @@ public:
     LumoraShowError& errorScreen() { return *m_error; }
     DisplayLink& link() { return *m_link; }
     // The serial ports window that the main screen's Ports button opens.
-    PortsWindow& ports() { return *m_ports; }
+    PortsWindow& ports();
     // The built editors, by screen number.
     // The animation and static editors are built when their screen is first opened (or
     // first asked for here), from what AppState and the screen's panel and grid hold then,

@@ -89,11 +89,10 @@ void Lumora::bindShell()
     }
     Controls::onChosen(m_com, this, [this](int id) { comClicked(id); });
     // Beside the port buttons: which devices COM1 and COM2 open.
-    m_ports = new PortsWindow(m_state, *m_services, m_portList, m_main);
     auto* ports =
         Controls::button(m_main, QStringLiteral("Ports"), QStringLiteral("Ports"), Rgb::Cyan);
     m_main->controlsArea()->insertWidget(2, ports);
-    connect(ports, &QPushButton::clicked, m_ports, &PortsWindow::open);
+    connect(ports, &QPushButton::clicked, this, [this] { this->ports().open(); });
 
     auto* animate = Controls::button(m_main, QStringLiteral("Animate"),
                                      QStringLiteral("Animate Screen"), Rgb::Yellow);
@@ -131,6 +130,14 @@ void Lumora::bindShell()
     });
 
     m_startupScreens = std::make_unique<ShellStartupScreens>(*this, *m_com);
+}
+
+PortsWindow& Lumora::ports()
+{
+    // Built on the first click of Ports, not at start-up.
+    if (!m_ports)
+        m_ports = new PortsWindow(m_state, *m_services, m_portList, m_main);
+    return *m_ports;
 }
 
 void Lumora::comClicked(int index)
