@@ -2,6 +2,7 @@
 #include "FuzzCheck.h"
 
 #include "files/FileNames.h"
+#include "platform/Paths.h"
 #include "platform/RawNames.h"
 
 #include <QFile>
@@ -41,6 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(list.begin(), list.end(), less);
     for (qsizetype i = 1; i < list.size(); ++i)
         FUZZ_CHECK(!less(list.at(i), list.at(i - 1)));
+
+    // A file that Make File names is one the file list of its screen shows, and it lies in
+    // the folder shown.
+    for (int screen = 1; screen <= 3; ++screen) {
+        const QString name = FileNames::newFileName(screen, c);
+        if (!Paths::isPlainFileName(c) || !Paths::isPlainFileName(name))
+            continue;
+        FUZZ_CHECK(FileNames::wildcardMatch(
+            FileNames::listingPattern(screen, false, QString(), QStringLiteral("*.TXT")), name));
+        FUZZ_CHECK(!name.contains(u'/'));
+    }
 
     // A raw name is shown readably; one that decodes is shown as Qt decodes it.
     const QByteArray raw = in.rest();

@@ -106,6 +106,57 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
+    // What each action of the screen does to SendConfirm and DataChanged, from a screen with
+    // a file loaded, a confirmation shown and DataChanged set by another editor. This screen
+    // never sets DataChanged nor shows its reminder; only DIR clears the flag.
+    void confirmationAndFlagOnEachPath_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("confirmCleared");
+        QTest::addColumn<int>("dataChanged");
+        QTest::newRow("Save File") << "SaveIt" << false << 1;
+        QTest::newRow("Reload File") << "LoadIt" << true << 1;
+        QTest::newRow("Rename File, first click") << "RenameIt" << false << 1;
+        QTest::newRow("Rename File, both clicks") << "RenameIt twice" << false << 1;
+        QTest::newRow("View File") << "ViewIt" << true << 1;
+        QTest::newRow("Creating new file") << "SaveAs" << false << 1;
+        QTest::newRow("double-click a display") << "box" << true << 1;
+        QTest::newRow("display count typed") << "count" << true << 1;
+        QTest::newRow("column option") << "option" << false << 1;
+        QTest::newRow("DIR") << "LumoraDirectory" << true << 0;
+    }
+    void confirmationAndFlagOnEachPath()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, confirmCleared);
+        QFETCH(int, dataChanged);
+        choose("LEDStaticPaths.txt", "HELLO\r\n");
+        f->app->state().DataChanged = 1;
+        Controls::setCaption(confirm(), QStringLiteral("Static message sent"));
+        confirm()->show();
+        f->dialogs.clear();
+
+        if (action == "box") {
+            QTest::mouseDClick(box(4), Qt::LeftButton);
+        } else if (action == "count") {
+            count("64");
+        } else if (action == "option") {
+            columns(1);
+        } else if (action == "RenameIt twice") {
+            click("RenameIt");
+            click("RenameIt");
+        } else {
+            click(action);
+        }
+        f->app->dir().hide();
+
+        QCOMPARE(confirm()->text().isEmpty(), confirmCleared);
+        QCOMPARE(confirm()->isHidden(), confirmCleared);
+        QCOMPARE(f->app->state().DataChanged, dataChanged);
+        QVERIFY(child<QLabel>("Label7")->isHidden());
+        QVERIFY(!f->app->errorScreen().isVisible());
+    }
+
     void startsAsDesigned()
     {
         QVERIFY(!confirm()->isHidden());
@@ -158,6 +209,30 @@ private slots:
         choose("LEDStaticLong.txt", sample(200));
         QCOMPARE(text3()->text(), QString::fromLatin1(sample(128)));
         QCOMPARE(f->app->state().StaticText.size(), 128);
+    }
+
+    // The screen opens maximised, and Text3 runs across it: on a laptop screen of 1366 x 768
+    // the whole text of 128 characters shows, and the labels keep their own height.
+    void maximisedShowsTheWholeText()
+    {
+        choose("LEDStaticLong.txt", QByteArray("The quick brown fox jumps over the lazy dog "
+                                               "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghij"
+                                               "klmnopqrstuvwxyz The quick brown fox jumps over"));
+        QCOMPARE(text3()->text().size(), 128);
+        LumoraStatic& screen = f->app->statics();
+        // The size the window takes when maximised there (the test's own screen is smaller).
+        screen.setWindowState(Qt::WindowNoState);
+        screen.setGeometry(0, 0, 1366, 740);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(text3()->width() > text3()->fontMetrics().horizontalAdvance(text3()->text()) + 8,
+                 qPrintable(QStringLiteral("Text3 is %1 px wide for %2 px of text")
+                                .arg(text3()->width())
+                                .arg(text3()->fontMetrics().horizontalAdvance(text3()->text()))));
+        for (const char* name : {"Label14", "SelectedFile", "Label12"}) {
+            auto* label = child<QLabel>(QString::fromLatin1(name));
+            QVERIFY2(label->height() <= label->sizeHint().height() + 4, name);
+        }
     }
 
     // Reloading an empty file empties the text and keeps the boxes; Send Text then sends
