@@ -106,6 +106,32 @@ private slots:
         QVERIFY2(size.height() <= 800 - TitleBar, qPrintable(QString::number(size.height())));
     }
 
+    // The Ports window opened in the screen's top left corner, away from the main screen
+    // whose button opened it. It opens over the main screen, and where the user left it after.
+    void thePortsWindowOpensOverTheMainScreen()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        LumoraMain& main = f.app->main();
+        main.move(200, 150);
+        settle();
+        QTest::mouseClick(findControl<QPushButton>(main, "Ports"), Qt::LeftButton);
+        settle();
+        QWidget* ports = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Lumora Serial Ports"))
+                ports = w;
+        QVERIFY(ports);
+        const QPoint offset = ports->frameGeometry().center() - main.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        ports->move(10, 20);
+        ports->close();
+        QTest::mouseClick(findControl<QPushButton>(main, "Ports"), Qt::LeftButton);
+        settle();
+        QCOMPARE(ports->pos(), QPoint(10, 20));
+    }
+
     // The static screen opens maximised. Its extra room stretched the labels and buttons:
     // the file label became a yellow block five lines high, the panel's buttons half the
     // screen wide.
