@@ -14,7 +14,8 @@
 
 namespace {
 
-// Three digits do not fit a box in the screen's own font.
+// Three digits do not fit a box in the screen's own font. Only numbered boxes need the
+// small one: a box of one character keeps the screen's font, so every display reads alike.
 constexpr int FirstSmallBox = 99;
 
 // The design's row captions, one per row of twelve; the layout hides them all.
@@ -106,7 +107,7 @@ void DisplayBoxGrid::buildBoxes()
     small.setPointSize(6);
     for (int k = 0; k < DisplayBoxes::Count; ++k) {
         auto* b = new DisplayBox(k, m_boxArea);
-        if (k >= FirstSmallBox)
+        if (m_screen.numbered && k >= FirstSmallBox)
             b->setFont(small);
         if (k > 0)
             b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -28,7 +28,7 @@ public:
     struct Screen
     {
         int top;          // the first row's top edge, twips
-        bool numbered;    // shown boxes carry their display numbers
+        bool numbered;    // shown boxes carry their display numbers, 100 to 128 in a small font
         bool firstMarked; // box 0 starts black, the selected display of the start-up
     };
     static constexpr Screen Animation{DisplayBoxes::AnimationTop, true, true};

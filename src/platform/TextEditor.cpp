@@ -2,8 +2,90 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QObject>
 #include <QProcess>
 #include <QUrl>
+
+#include <vector>
+
+// The launchers still running, so that one that ends without having found an editor can
+// still be told. A launcher that found one may run as long as the editor does.
+class EditorProcesses
+{
+public:
+    ~EditorProcesses()
+    {
+        // Ending the program ends only the launchers; an editor they started stays open.
+        for (QProcess* p : m_running) {
+            QObject::disconnect(p, nullptr, nullptr, nullptr);
+            delete p;
+        }
+    }
+
+    bool start(const QString& program, const QString& path)
+    {
+        auto* process = new QProcess;
+        process->setProgram(program);
+        process->setArguments({path});
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        // Only the last line the launcher printed is kept: it names what it missed.
+        auto lastLine = std::make_shared<QString>();
+        QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, lastLine] {
+            const QStringList lines = QString::fromLocal8Bit(process->readAllStandardOutput())
+                                          .split(u'\n', Qt::SkipEmptyParts);
+            if (!lines.isEmpty())
+                *lastLine = lines.last().trimmed();
+        });
+        QObject::connect(
+            process, &QProcess::finished, process,
+            [this, process, path, program, lastLine](int code, QProcess::ExitStatus status) {
+                forget(process);
+                if ((status != QProcess::NormalExit || code != 0) && m_failure)
+                    m_failure(path, reason(program, path, code, *lastLine));
+            });
+        process->start();
+        if (!process->waitForStarted()) {
+            delete process;
+            return false;
+        }
+        m_running.push_back(process);
+        return true;
+    }
+
+    TextEditorLauncher::LateFailure m_failure;
+
+private:
+    void forget(QProcess* process)
+    {
+        std::erase(m_running, process);
+        process->deleteLater();
+    }
+
+    static QString reason(const QString& program, const QString& path, int code,
+                          const QString& lastLine)
+    {
+        QString why = QStringLiteral("No text editor could be started for ") + path +
+                      QStringLiteral(": ") + program + QStringLiteral(" ended with code ") +
+                      QString::number(code);
+        if (!lastLine.isEmpty())
+            why += QStringLiteral(" (") + lastLine + QStringLiteral(")");
+        why += QStringLiteral(". Install a text editor such as mousepad and make it the one for "
+                              "text files (xdg-mime default mousepad.desktop text/plain), then "
+                              "try again.");
+        return why;
+    }
+
+    std::vector<QProcess*> m_running;
+};
+
+SystemTextEditor::SystemTextEditor() : m_processes(std::make_unique<EditorProcesses>()) {}
+
+SystemTextEditor::~SystemTextEditor() = default;
+
+void SystemTextEditor::setLateFailure(LateFailure failure)
+{
+    m_processes->m_failure = std::move(failure);
+}
 
 bool SystemTextEditor::open(const QString& path, QString* errorText)
 {
@@ -12,13 +94,16 @@ bool SystemTextEditor::open(const QString& path, QString* errorText)
             *errorText = QStringLiteral("File not found: ") + path;
         return false;
     }
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     if (QProcess::startDetached(QStringLiteral("notepad.exe"), {path}))
+        return true;
+#elif defined(Q_OS_LINUX)
+    // The desktop's own handler would start xdg-open too, but without a word when it then
+    // finds no editor; started here, its exit code is heard.
+    if (m_processes->start(QStringLiteral("xdg-open"), path))
         return true;
 #else
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return true;
-    if (QProcess::startDetached(QStringLiteral("xdg-open"), {path}))
         return true;
 #endif
     if (errorText) {

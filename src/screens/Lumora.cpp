@@ -8,6 +8,8 @@
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
+#include "platform/FileErrors.h"
+#include "platform/TextEditor.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,10 +28,17 @@ Lumora::Lumora(const Platform& platform)
     bindEditors();
     bindFiles();
     bindShell();
+    // A text editor that could not be found after all (View File, Make File, NOTES) is
+    // reported as the handler would have, naming the file.
+    m_services->editor.setLateFailure([this](const QString& path, const QString& why) {
+        m_state.ActionText = path;
+        m_services->errors.report({ErrorNumber::EditorNotStarted, why});
+    });
 }
 
 Lumora::~Lumora()
 {
+    m_services->editor.setLateFailure({});
     delete m_dir;
     delete m_static;
     delete m_anim;

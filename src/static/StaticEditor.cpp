@@ -13,7 +13,29 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 static const QString NoFileCaption = QStringLiteral("No file selected yet");
+
+namespace {
+
+// The one-line box of the whole static text. It asks for the width of its text, so that in
+// a window with room for it (the screen opens maximised) all 128 characters show at once.
+class StaticTextLine : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    QSize sizeHint() const override
+    {
+        QSize hint = QLineEdit::sizeHint();
+        const int needed =
+            fontMetrics().horizontalAdvance(text()) + 4 * fontMetrics().averageCharWidth();
+        hint.setWidth(std::max(hint.width(), needed));
+        return hint;
+    }
+};
+
+} // namespace
 
 StaticEditor::StaticEditor(AppState& state, Services& services, DisplayBoxGrid& grid,
                            QLabel* sendConfirm, QWidget* parent)
@@ -21,7 +43,10 @@ StaticEditor::StaticEditor(AppState& state, Services& services, DisplayBoxGrid& 
       m_sendConfirm(sendConfirm)
 {
     setObjectName(QStringLiteral("StaticEditor"));
-    m_text3 = Controls::textBox(this, QStringLiteral("Text3"));
+    m_text3 = new StaticTextLine(this);
+    m_text3->setObjectName(QStringLiteral("Text3"));
+    m_text3->setAccessibleName(QStringLiteral("Text3"));
+    connect(m_text3, &QLineEdit::textChanged, m_text3, &QWidget::updateGeometry);
     m_text3->setToolTip(QStringLiteral("The static text read from the file at the last Reload "
                                        "File; what is typed here is not sent"));
     // The unsaved-changes reminder; the static screen itself never marks changes, but DIR

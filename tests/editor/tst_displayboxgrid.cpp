@@ -126,6 +126,9 @@ private slots:
         for (int k = 0; k < 128; ++k) {
             QCOMPARE(g.box(k)->text(), QString());
             QCOMPARE(Controls::colourOf(g.box(k)), Rgb::Cyan);
+            // One character per box: the small font that three digits need is not used, so
+            // displays 100 to 128 read as large as the others.
+            QCOMPARE(g.box(k)->font(), g.box(0)->font());
         }
         g.box(5)->setText(QStringLiteral("H"));
         g.option(1)->setChecked(true);

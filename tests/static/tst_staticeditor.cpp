@@ -160,6 +160,30 @@ private slots:
         QCOMPARE(f->app->state().StaticText.size(), 128);
     }
 
+    // The screen opens maximised, and Text3 runs across it: on a laptop screen of 1366 x 768
+    // the whole text of 128 characters shows, and the labels keep their own height.
+    void maximisedShowsTheWholeText()
+    {
+        choose("LEDStaticLong.txt", QByteArray("The quick brown fox jumps over the lazy dog "
+                                               "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghij"
+                                               "klmnopqrstuvwxyz The quick brown fox jumps over"));
+        QCOMPARE(text3()->text().size(), 128);
+        LumoraStatic& screen = f->app->statics();
+        // The size the window takes when maximised there (the test's own screen is smaller).
+        screen.setWindowState(Qt::WindowNoState);
+        screen.setGeometry(0, 0, 1366, 740);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(text3()->width() > text3()->fontMetrics().horizontalAdvance(text3()->text()) + 8,
+                 qPrintable(QStringLiteral("Text3 is %1 px wide for %2 px of text")
+                                .arg(text3()->width())
+                                .arg(text3()->fontMetrics().horizontalAdvance(text3()->text()))));
+        for (const char* name : {"Label14", "SelectedFile", "Label12"}) {
+            auto* label = child<QLabel>(QString::fromLatin1(name));
+            QVERIFY2(label->height() <= label->sizeHint().height() + 4, name);
+        }
+    }
+
     // Reloading an empty file empties the text and keeps the boxes; Send Text then sends
     // no characters.
     void emptyFileKeepsTheBoxes()

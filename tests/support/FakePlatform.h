@@ -28,8 +28,11 @@ public:
             *errorText = QStringLiteral("No text editor could be started");
         return !fail;
     }
+    void setLateFailure(LateFailure failure) override { lateFailure = std::move(failure); }
     QStringList opened;
     bool fail = false;
+    // What the program gave for an editor that is found missing after it started.
+    LateFailure lateFailure;
 };
 
 class FakeDrives : public DriveList
