@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // What the start-up sets on the five windows.
@@ -162,8 +164,14 @@ void Lumora::openScreen(EditorWindow* window)
         window->showMaximized();
     } else if (window == m_anim) {
         window->adjustSize();
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            window->move(screen->availableGeometry().center() - window->rect().center());
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Centred; on a screen too small for it, it starts at the screen's top left
+            // edge, so the title bar and the left edge stay within reach.
+            const QRect available = screen->availableGeometry();
+            const QSize outer = window->frameGeometry().size();
+            window->move(available.x() + std::max(0, (available.width() - outer.width()) / 2),
+                         available.y() + std::max(0, (available.height() - outer.height()) / 2));
+        }
         window->show();
     } else {
         window->show();
