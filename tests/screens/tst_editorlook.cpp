@@ -132,6 +132,38 @@ private slots:
         QCOMPARE(ports->pos(), QPoint(10, 20));
     }
 
+    // A long file name widened its label, which squeezed "File Loaded:" and the file buttons
+    // to make room: the row jumped and the name was cut all the same.
+    void aLongFileNameLeavesTheFileRowAsItWas_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("main") << "main";
+        QTest::newRow("anim") << "anim";
+        QTest::newRow("static") << "static";
+    }
+    void aLongFileNameLeavesTheFileRowAsItWas()
+    {
+        QFETCH(QString, screen);
+        LumoraFixture f;
+        QVERIFY(f.start());
+        QWidget& window = openScreen(f, screen);
+        settle();
+        const QStringList names{"Label14", "SaveIt", "LoadIt", "RenameIt", "ViewIt", "SaveAs"};
+        std::map<QString, QRect> before;
+        for (const QString& name : names)
+            before[name] = findControl<QWidget>(window, name)->geometry();
+        auto* label = findControl<QLabel>(window, "SelectedFile");
+        const QString longName =
+            QStringLiteral("LEDGraphA_very_long_message_file_name_for_the_spring_fair_window_"
+                           "display_2026_final_version_two_and_then_some.txt");
+        label->setText(longName);
+        settle();
+        for (const QString& name : names)
+            QVERIFY2(findControl<QWidget>(window, name)->geometry() == before[name],
+                     qPrintable(name));
+        QCOMPARE(label->text(), longName);
+    }
+
     // The static screen opens maximised. Its extra room stretched the labels and buttons:
     // the file label became a yellow block five lines high, the panel's buttons half the
     // screen wide.
