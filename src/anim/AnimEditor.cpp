@@ -65,7 +65,8 @@ AnimEditor::AnimEditor(AppState& state, QWidget* parent) : QWidget(parent), m_st
     row->addWidget(m_label7);
     row->addStretch(1);
     layout->addLayout(row);
-    layout->addWidget(new FrameToolBar(*this, this));
+    m_frameTools = new FrameToolBar(*this, this);
+    layout->addWidget(m_frameTools);
 }
 
 AnimColumns AnimEditor::frames() const

@@ -25,6 +25,9 @@ public:
     GridHistory& history() const { return *m_history; }
     QPushButton* ClearIt() const { return m_clear; }
     QLabel* Label7() const { return m_label7; }
+    // The frame tools' row (undo, redo, the tools, copy), below the cells until the screen
+    // places it elsewhere.
+    QWidget* frameTools() const { return m_frameTools; }
 
     // Frame columns 0 to 34 as the cells show them.
     AnimColumns frames() const;
@@ -56,4 +59,5 @@ private:
     GridHistory* m_history = nullptr;
     QPushButton* m_clear = nullptr;
     QLabel* m_label7 = nullptr;
+    QWidget* m_frameTools = nullptr;
 };

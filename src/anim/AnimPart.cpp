@@ -49,6 +49,11 @@ std::unique_ptr<AnimPart> buildAnim(EditorContext& context)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(test->TestIt());
     row->addWidget(test->StopFlag());
+    // The frame tools share the test's row: on a row of their own the screen was taller
+    // than a 1280 x 800 screen and its DIR and navigation buttons fell off the bottom.
+    row->addSpacing(16);
+    editor->layout()->removeWidget(editor->frameTools());
+    row->addWidget(editor->frameTools());
     row->addStretch(1);
 
     // Above the display-box grid, which the program places first.
