@@ -34,6 +34,19 @@ bool readLinesReported(AppState& state, Services& services, const QString& path,
     return true;
 }
 
+bool writeFileReported(AppState& state, Services& services, const QString& path,
+                       const QByteArray& bytes)
+{
+    state.ActionText = path;
+    AppError error;
+    if (!writeFileAtomic(path, bytes, &error)) {
+        services.errors.report(error);
+        return false;
+    }
+    state.ActionText.clear();
+    return true;
+}
+
 EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const QString& label14,
                          bool label14Bold, QWidget* parent)
     : QWidget(parent), m_screen(context.screen), m_state(context.state),

@@ -67,3 +67,7 @@ private:
 // failure is reported on the error screen (false returned).
 bool readLinesReported(AppState& state, Services& services, const QString& path,
                        QStringList* lines);
+// Writes a document's file atomically for a handler, in the same way: ActionText names the
+// file while it is written, and a failure is reported (false returned; the old file stays).
+bool writeFileReported(AppState& state, Services& services, const QString& path,
+                       const QByteArray& bytes);
