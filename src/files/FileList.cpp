@@ -8,11 +8,6 @@
 #include <QFontMetrics>
 #include <QStyleOptionViewItem>
 
-#ifdef Q_OS_UNIX
-#include <dirent.h>
-#include <sys/stat.h>
-#endif
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -23,39 +18,19 @@ QStringList matchingFiles(const QString& folder, const QString& pattern, int* un
     QStringList names;
     int unreadable = 0;
 #ifdef Q_OS_UNIX
-    // One pass over the directory entries: the names that match, and the count of those
-    // whose names are not valid text (listed they could not be, but the user is told). No
-    // hidden files (a leading dot), and only regular files or links to them: devices,
-    // sockets and broken links stay out. The entry's type saves asking the file system about
-    // every file of a large folder.
-    const QByteArray path = QFile::encodeName(folder);
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.constData()), ::closedir);
-    while (dir) {
-        const dirent* e = ::readdir(dir.get());
-        if (!e)
-            break;
-        if (e->d_name[0] == '.')
-            continue;
-        bool file = e->d_type == DT_REG;
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-            struct stat st
-            {
-            };
-            file = ::stat((path + '/' + e->d_name).constData(), &st) == 0 && S_ISREG(st.st_mode);
-        }
-        if (!file)
-            continue;
-        const QByteArray raw =
-            QByteArray::fromRawData(e->d_name, qsizetype(std::strlen(e->d_name)));
+    // One pass over the folder's files (no hidden ones, no devices, sockets or broken links):
+    // the names that match, and the count of those whose names are not valid text (listed
+    // they could not be, but the user is told).
+    RawNames::forEachEntry(folder, RawNames::Kind::File, [&](const QByteArray& raw) {
         if (!RawNames::decodes(raw)) {
             if (FileNames::wildcardMatch(pattern, QString::fromUtf8(raw)))
                 ++unreadable;
-            continue;
+            return;
         }
         const QString name = QFile::decodeName(raw);
         if (FileNames::wildcardMatch(pattern, name))
             names.append(name);
-    }
+    });
 #else
     QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
