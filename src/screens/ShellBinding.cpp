@@ -150,7 +150,7 @@ void Lumora::comClicked(int index)
 
 void Lumora::openScreen(EditorWindow* window)
 {
-    ensurePart(window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic);
+    ensurePart(screenOf(window));
     if (window == m_anim)
         m_animGrid->takeSettings();
     else if (window == m_static)
@@ -180,9 +180,9 @@ void Lumora::openScreen(EditorWindow* window)
     window->activateWindow();
 }
 
-EditorPart& Lumora::partOf(EditorWindow* window)
+int Lumora::screenOf(const EditorWindow* window) const
 {
-    return part(window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic);
+    return window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic;
 }
 
 void Lumora::endProgram()
@@ -216,7 +216,7 @@ bool Lumora::saveForLeaving(EditorWindow* window)
         if (m_parts[static_cast<std::size_t>(screen)] && part(screen).holdsChanges())
             holding.append(&part(screen));
     if (holding.isEmpty())
-        holding.append(&partOf(window));
+        holding.append(&part(screenOf(window)));
     for (EditorPart* p : holding) {
         if (savedEnough(p->save()))
             continue;
