@@ -25,6 +25,14 @@ QComboBox* frameBox(QWidget* parent, const QString& name, const QString& accessi
     return box;
 }
 
+// As wide as its caption: the row holds eleven buttons under frames that are narrower than
+// the toolkit's usual button.
+void fitCaption(QPushButton* b)
+{
+    const QFontMetrics fm = b->fontMetrics();
+    b->setFixedWidth(fm.horizontalAdvance(b->text()) + 4 * fm.averageCharWidth());
+}
+
 } // namespace
 
 FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
@@ -36,8 +44,10 @@ FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     GridHistory& history = editor.history();
-    row->addWidget(history.makeUndoButton(this));
-    row->addWidget(history.makeRedoButton(this));
+    for (QPushButton* b : {history.makeUndoButton(this), history.makeRedoButton(this)}) {
+        fitCaption(b);
+        row->addWidget(b);
+    }
     row->addSpacing(16);
     row->addWidget(m_frame);
 
@@ -72,6 +82,7 @@ FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
         const FrameTool tool = t.tool;
         connect(b, &QPushButton::clicked, this,
                 [this, tool] { m_editor.applyFrameTool(tool, frame()); });
+        fitCaption(b);
         row->addWidget(b);
     }
     row->addSpacing(16);
@@ -80,6 +91,7 @@ FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
     copy->setToolTip(QStringLiteral("Copies the chosen frame over the frame chosen beside"));
     connect(copy, &QPushButton::clicked, this,
             [this] { m_editor.copyFrame(frame(), m_target->currentIndex()); });
+    fitCaption(copy);
     row->addWidget(copy);
     row->addWidget(m_target);
     row->addStretch(1);
