@@ -25,12 +25,13 @@ QComboBox* frameBox(QWidget* parent, const QString& name, const QString& accessi
     return box;
 }
 
-// As wide as its caption: the row holds eleven buttons under frames that are narrower than
-// the toolkit's usual button.
-void fitCaption(QPushButton* b)
+// As narrow as its caption allows: the toolkit's least button width, taken by a row of ten
+// short captions, made the animation screen wider than a 1280 pixel screen.
+void narrow(QPushButton* button)
 {
-    const QFontMetrics fm = b->fontMetrics();
-    b->setFixedWidth(fm.horizontalAdvance(b->text()) + 4 * fm.averageCharWidth());
+    const QFontMetrics metrics = button->fontMetrics();
+    button->setFixedWidth(metrics.horizontalAdvance(button->text()) +
+                          3 * metrics.averageCharWidth());
 }
 
 } // namespace
@@ -45,10 +46,10 @@ FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     GridHistory& history = editor.history();
     for (QPushButton* b : {history.makeUndoButton(this), history.makeRedoButton(this)}) {
-        fitCaption(b);
+        narrow(b);
         row->addWidget(b);
     }
-    row->addSpacing(16);
+    row->addSpacing(8);
     row->addWidget(m_frame);
 
     struct Tool
@@ -82,16 +83,16 @@ FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
         const FrameTool tool = t.tool;
         connect(b, &QPushButton::clicked, this,
                 [this, tool] { m_editor.applyFrameTool(tool, frame()); });
-        fitCaption(b);
+        narrow(b);
         row->addWidget(b);
     }
-    row->addSpacing(16);
+    row->addSpacing(8);
     auto* copy =
         Controls::button(this, QStringLiteral("CopyFrame"), QStringLiteral("Copy to"), Rgb::Green);
     copy->setToolTip(QStringLiteral("Copies the chosen frame over the frame chosen beside"));
     connect(copy, &QPushButton::clicked, this,
             [this] { m_editor.copyFrame(frame(), m_target->currentIndex()); });
-    fitCaption(copy);
+    narrow(copy);
     row->addWidget(copy);
     row->addWidget(m_target);
     row->addStretch(1);

@@ -46,6 +46,9 @@ public:
     QPushButton* saveButton() const { return m_saveIt; }
     QLabel* fileLabel() const { return m_selectedFile; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int m_screen;
     AppState& m_state;
