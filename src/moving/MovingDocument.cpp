@@ -154,6 +154,7 @@ bool MovingDocument::reload(const QString& path)
     QStringList lines;
     if (!readLinesReported(m_state, m_services, path, &lines))
         return false;
+    m_editor.forgetWriteNote();
     m_editor.setPreText(QString());
     m_editor.setPostText(QString());
     if (lines.isEmpty())
