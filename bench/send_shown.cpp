@@ -13,13 +13,18 @@
 #include "support/FakeDialogs.h"
 #include "support/Fixture.h"
 
+#include "anim/AnimFile.h"
+#include "anim/AnimSendPlan.h"
 #include "link/QtSerialBackend.h"
 #include "screens/LumoraMain.h"
+#include "static/StaticSendPlan.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -65,6 +70,15 @@ struct Sim
     int holder = -1;
 };
 
+// A window as the user reaches it.
+QWidget* window(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
 double threadCpuUs()
 {
     timespec t{};
@@ -75,7 +89,8 @@ double threadCpuUs()
 // The bytes written one at a time, each reply read before the next, on the bare device,
 // from its opening to its closing, as the program's exchange runs. Microseconds in all, or
 // -1 when a reply did not come.
-double bareRoundTrip(const QString& device, const QByteArray& bytes)
+double bareRoundTrip(const QString& device, const QByteArray& bytes, int pauseAfter = -1,
+                     int pauseMs = 0)
 {
     QElapsedTimer timer;
     timer.start();
@@ -90,13 +105,16 @@ double bareRoundTrip(const QString& device, const QByteArray& bytes)
     tcsetattr(fd, TCSANOW, &t);
     tcflush(fd, TCIOFLUSH);
     bool ok = true;
-    for (const char b : bytes) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
         pollfd p{fd, POLLIN, 0};
         char reply;
-        if (::write(fd, &b, 1) != 1 || poll(&p, 1, 500) <= 0 || ::read(fd, &reply, 1) != 1) {
+        if (::write(fd, bytes.constData() + i, 1) != 1 || poll(&p, 1, 500) <= 0 ||
+            ::read(fd, &reply, 1) != 1) {
             ok = false;
             break;
         }
+        if (i == pauseAfter)
+            QThread::usleep(pauseMs * 1000); // the download's own pause, on both sides
     }
     ::close(fd);
     return ok ? double(timer.nsecsElapsed()) / 1000.0 : -1;
@@ -140,27 +158,38 @@ constexpr double WireUs = 2.0 * 10.0 / 9600.0 * 1e6; // a byte out and its reply
 
 // One download, `runs` times after a warm-up: the program's click beside the bare round
 // trip of `bytes`. `prepare` runs before each send, outside the clock.
-bool measure(const char* name, LumoraFixture& f, const Sim& sim, QPushButton* button,
-             const QByteArray& bytes, const std::function<void()>& prepare, int runs)
+struct Download
 {
+    const char* name;
+    QPushButton* button;
+    QByteArray bytes;               // what the chain receives
+    std::function<void()> prepare;  // before each send, outside the clock
+    std::function<bool()> finished; // what the user sees when the send went through
+    int pauseAfter = -1;            // the byte after which the download pauses
+    int pauseMs = 0;
+};
+
+bool measure(const Download& d, LumoraFixture& f, const Sim& sim, int runs)
+{
+    const char* name = d.name;
+    const QByteArray& bytes = d.bytes;
     Figures fig;
     for (int r = 0; r < runs + 1; ++r) {
-        prepare();
+        d.prepare();
         f.dialogs.clear();
         QElapsedTimer t;
         const double cpu0 = threadCpuUs();
         t.start();
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(d.button, Qt::LeftButton);
         const double programUs = double(t.nsecsElapsed()) / 1000.0;
         const double cpuUs = threadCpuUs() - cpu0;
-        if (!f.dialogs.lastText().startsWith(QStringLiteral("Finished sending")) &&
-            !f.dialogs.lastText().contains(QStringLiteral("sent"))) {
+        if (!d.finished()) {
             std::fprintf(stderr, "%s: the send did not finish: %s\n", name,
                          qPrintable(f.dialogs.texts().join(u'|')));
             return false;
         }
         QCoreApplication::processEvents();
-        const double bareUs = bareRoundTrip(sim.link, bytes);
+        const double bareUs = bareRoundTrip(sim.link, bytes, d.pauseAfter, d.pauseMs);
         if (bareUs < 0) {
             std::fprintf(stderr, "%s: the bare round trip got no reply\n", name);
             return false;
@@ -176,8 +205,8 @@ bool measure(const char* name, LumoraFixture& f, const Sim& sim, QPushButton* bu
         fig.port.push_back(100.0 * portUs / n / WireUs);
         fig.rest.push_back(100.0 * (programUs - bareUs - portUs) / n / WireUs);
     }
-    std::printf("%s, %d bytes per send, %d sends; median [min .. max]\n", name,
-                int(bytes.size()), runs);
+    std::printf("%s, %d bytes per send, %d sends; median [min .. max]\n", name, int(bytes.size()),
+                runs);
     quote("program, click to end, per byte and reply", fig.program, "us");
     quote("bare pseudo-terminal round trip per byte and reply", fig.bare, "us");
     quotePercent("overhead per byte, (program - bare) / 2083.3 us", fig.overhead);
@@ -228,12 +257,56 @@ bool run(const QStringList& simOptions, const char* pace, int runs)
     const QByteArray wire = writeMovingFile(path);
     f.app->state().SelectedPath[ScreenMain] = path;
     // After the first send the screen holds the file's lines; each send then finds it saved.
-    const bool moving = measure(
-        "Send Moving", f, sim, main.findChild<QPushButton*>(QStringLiteral("SendMessage")), wire,
-        [&] { f.app->state().DataChanged = 0; }, runs);
-    // Send Animate and Send Text join here with their screens, files and bytes when those
-    // downloads are on their buttons.
-    return moving;
+    if (!measure({"Send Moving", main.findChild<QPushButton*>(QStringLiteral("SendMessage")), wire,
+                  [&] { f.app->state().DataChanged = 0; },
+                  [&] { return f.dialogs.lastText().startsWith(QStringLiteral("Finished")); }},
+                 f, sim, runs))
+        return false;
+
+    // Send Animate: the animation screen opened through its button, a file of blank frames
+    // loaded with Reload File; each send needs Program Mode again, given outside the clock.
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("Animate")), Qt::LeftButton);
+    QWidget* anim = window(QStringLiteral("LumoraAnim"));
+    f.writeFile(QStringLiteral("LEDAnimBench.txt"), animFileBytes(AnimColumns{}));
+    f.app->state().SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimBench.txt"));
+    f.app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimBench.txt");
+    QTest::mouseClick(anim->findChild<QPushButton*>(QStringLiteral("LoadIt")), Qt::LeftButton);
+    const AnimSendPlan animPlan =
+        planAnimSend(f.app->state().AnimColumnBytes, f.app->state().SelectedDisplay, false,
+                     anim->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), false);
+    QByteArray animBytes;
+    for (const WireByte& b : animPlan.bytes)
+        animBytes += char(b.byte);
+    auto* animConfirm = anim->findChild<QLabel*>(QStringLiteral("SendConfirm"));
+    if (!measure({"Send Animate", anim->findChild<QPushButton*>(QStringLiteral("SendAnimate")),
+                  animBytes,
+                  [&] {
+                      QTest::mouseClick(
+                          anim->findChild<QPushButton*>(QStringLiteral("ProgramMode")),
+                          Qt::LeftButton);
+                      animConfirm->clear();
+                  },
+                  [&] { return animConfirm->text() == QStringLiteral("Animation sent"); },
+                  AnimSendPlan::PauseAfter - 1, AnimAddressPauseMs},
+                 f, sim, runs))
+        return false;
+
+    // Send Text: the static screen opened through its button, 128 characters loaded.
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("StaticScreen")), Qt::LeftButton);
+    QWidget* statics = window(QStringLiteral("LumoraStatic"));
+    f.writeFile(QStringLiteral("LEDStaticBench.txt"), QByteArray(128, 'A') + "\r\n");
+    f.app->state().SelectedPath[ScreenStatic] = f.path(QStringLiteral("LEDStaticBench.txt"));
+    f.app->state().SelectedName[ScreenStatic] = QStringLiteral("LEDStaticBench.txt");
+    QTest::mouseClick(statics->findChild<QPushButton*>(QStringLiteral("LoadIt")), Qt::LeftButton);
+    const QByteArray staticBytes =
+        planStaticSend(f.app->state().StaticText, f.app->state().DisplayCount,
+                       f.app->state().GridColumns)
+            .bytes;
+    auto* staticConfirm = statics->findChild<QLabel*>(QStringLiteral("SendConfirm"));
+    return measure({"Send Text", statics->findChild<QPushButton*>(QStringLiteral("SendText")),
+                    staticBytes, [&] { staticConfirm->clear(); },
+                    [&] { return staticConfirm->text() == QStringLiteral("Static message sent"); }},
+                   f, sim, runs);
 }
 
 } // namespace

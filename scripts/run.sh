@@ -50,8 +50,16 @@ if [ -x "$TOP/build/tools/chain-sim/chain-sim" ]; then
     # What the chain decodes goes to chain-sim.log, one JSON line per command.
     # Its window goes to the right edge of the screen: beside Lumora's main screen once
     # that is moved to the left edge, which is where both fit on a screen 1280 x 800.
+    # Its rows hold as many displays as a row of Lumora's static screen (the Columns option,
+    # line 2 of the settings file; 16 on a first start), so static text reads the same in
+    # both. A column count changed in Lumora reaches the simulator at the next run.
+    COLUMNS=16
+    if [ -r "$DEMO/LumoraSettings.sys" ]; then
+        c=$(sed -n '2{s/[^0-9]//g;p;q}' "$DEMO/LumoraSettings.sys")
+        case "$c" in 8 | 12 | 16 | 20 | 24) COLUMNS=$c ;; esac
+    fi
     "$TOP/build/tools/chain-sim/chain-sim" --link "$DEMO/chain-pty" --window \
-        --geometry 300x760-0+0 --log "$DEMO/chain-sim.log" 9>&- &
+        --geometry 300x760-0+0 --columns "$COLUMNS" --log "$DEMO/chain-sim.log" 9>&- &
     SIM=$!
     trap 'kill $SIM 2>/dev/null' EXIT INT TERM
     i=0

@@ -19,13 +19,8 @@ AnimDocument::AnimDocument(AppState& state, Services& services, AnimEditor& edit
 
 SaveResult AnimDocument::save(const QString& path)
 {
-    m_state.ActionText = path;
-    AppError error;
-    if (!writeFileAtomic(path, animFileBytes(m_editor.frames()), &error)) {
-        m_services.errors.report(error);
+    if (!writeFileReported(m_state, m_services, path, animFileBytes(m_editor.frames())))
         return SaveResult::Failed;
-    }
-    m_state.ActionText.clear();
     m_editor.markSaved();
     return SaveResult::Saved;
 }

@@ -39,8 +39,13 @@ AnimEditor::AnimEditor(AppState& state, QWidget* parent) : QWidget(parent), m_st
         QLabel* l = Controls::label(captions, Controls::arrayName(QStringLiteral("AniFrame"), f),
                                     caption, Rgb::Cyan);
         l->setAlignment(Qt::AlignCenter);
-        const int left = m_grid->columnX(Frames::Width * f) - FrameGap / 2;
-        l->setGeometry(qMax(0, left), 0, LedGrid::widthOf(Frames::Width) + FrameGap, 18);
+        // Over its area and half the gaps beside it, within the row: no two captions share
+        // a pixel and the outer two are not cut.
+        const int area = m_grid->columnX(Frames::Width * f);
+        const int left = qMax(0, area - FrameGap / 2);
+        const int right =
+            qMin(captions->width(), area + LedGrid::widthOf(Frames::Width) + FrameGap / 2);
+        l->setGeometry(left, 0, right - left, 18);
     }
     layout->addWidget(captions);
     layout->addWidget(m_grid);
@@ -64,6 +69,8 @@ AnimEditor::AnimEditor(AppState& state, QWidget* parent) : QWidget(parent), m_st
     m_label7->hide();
     row->addWidget(m_label7);
     row->addStretch(1);
+    m_testArea = new QHBoxLayout;
+    row->addLayout(m_testArea);
     layout->addLayout(row);
     layout->addWidget(new FrameToolBar(*this, this));
 }

@@ -7,6 +7,7 @@
 
 class GridHistory;
 class LedGrid;
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 struct AppState;
@@ -25,6 +26,9 @@ public:
     GridHistory& history() const { return *m_history; }
     QPushButton* ClearIt() const { return m_clear; }
     QLabel* Label7() const { return m_label7; }
+    // The right end of the "  Clear   Workings" row, under the Test Frame: where the screen
+    // puts the on-screen test's buttons.
+    QBoxLayout* testArea() const { return m_testArea; }
 
     // Frame columns 0 to 34 as the cells show them.
     AnimColumns frames() const;
@@ -56,4 +60,5 @@ private:
     GridHistory* m_history = nullptr;
     QPushButton* m_clear = nullptr;
     QLabel* m_label7 = nullptr;
+    QBoxLayout* m_testArea = nullptr;
 };

@@ -49,12 +49,13 @@ std::unique_ptr<AnimPart> buildAnim(EditorContext& context)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(test->TestIt());
     row->addWidget(test->StopFlag());
-    row->addStretch(1);
+    // Beside "  Clear   Workings", under the Test Frame that the test plays in: a row of its
+    // own made the screen taller than a laptop's.
+    editor->testArea()->addWidget(testRow);
 
     // Above the display-box grid, which the program places first.
     window.editorArea()->insertWidget(0, editor);
     window.editorArea()->insertWidget(1, files);
-    window.editorArea()->insertWidget(2, testRow);
 
     if (DisplayBoxGrid* grid = context.boxGrid) {
         // The legend beside the column options: a black square and what it marks.

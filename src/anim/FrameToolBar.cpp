@@ -25,6 +25,15 @@ QComboBox* frameBox(QWidget* parent, const QString& name, const QString& accessi
     return box;
 }
 
+// As narrow as its caption allows: the toolkit's least button width, taken by a row of ten
+// short captions, made the animation screen wider than a 1280 pixel screen.
+void narrow(QPushButton* button)
+{
+    const QFontMetrics metrics = button->fontMetrics();
+    button->setFixedWidth(metrics.horizontalAdvance(button->text()) +
+                          3 * metrics.averageCharWidth());
+}
+
 } // namespace
 
 FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
@@ -36,9 +45,11 @@ FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     GridHistory& history = editor.history();
-    row->addWidget(history.makeUndoButton(this));
-    row->addWidget(history.makeRedoButton(this));
-    row->addSpacing(16);
+    for (QPushButton* b : {history.makeUndoButton(this), history.makeRedoButton(this)}) {
+        narrow(b);
+        row->addWidget(b);
+    }
+    row->addSpacing(8);
     row->addWidget(m_frame);
 
     struct Tool
@@ -72,14 +83,16 @@ FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
         const FrameTool tool = t.tool;
         connect(b, &QPushButton::clicked, this,
                 [this, tool] { m_editor.applyFrameTool(tool, frame()); });
+        narrow(b);
         row->addWidget(b);
     }
-    row->addSpacing(16);
+    row->addSpacing(8);
     auto* copy =
         Controls::button(this, QStringLiteral("CopyFrame"), QStringLiteral("Copy to"), Rgb::Green);
     copy->setToolTip(QStringLiteral("Copies the chosen frame over the frame chosen beside"));
     connect(copy, &QPushButton::clicked, this,
             [this] { m_editor.copyFrame(frame(), m_target->currentIndex()); });
+    narrow(copy);
     row->addWidget(copy);
     row->addWidget(m_target);
     row->addStretch(1);

@@ -63,9 +63,10 @@ DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hook
                                        "to left with PIC1 immediately following the "
                                        "master Control PCB"));
     label11->setWordWrap(true);
-    column->addWidget(label11);
-    column->addWidget(Controls::label(this, QStringLiteral("Label12"),
-                                      QStringLiteral("Displays are physically in groups of 4")));
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(label11);
+    notes->addWidget(Controls::label(this, QStringLiteral("Label12"),
+                                     QStringLiteral("Displays are physically in groups of 4")));
 
     m_boxArea = new QWidget(this);
     m_boxArea->setObjectName(QStringLiteral("DisplayBoxes"));
@@ -75,7 +76,16 @@ DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hook
     const int deepest =
         DisplayBoxes::RowStep * (DisplayBoxes::Count / 8 - 1) + DisplayBoxes::BoxSize.height();
     m_boxArea->setFixedSize(Twips::toPixels(QSize(widest, deepest)));
-    column->addWidget(m_boxArea, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (m_screen.notesBeside) {
+        auto* beside = new QHBoxLayout;
+        beside->addWidget(m_boxArea, 0, Qt::AlignLeft | Qt::AlignTop);
+        notes->addStretch(1);
+        beside->addLayout(notes, 1);
+        column->addLayout(beside);
+    } else {
+        column->addLayout(notes);
+        column->addWidget(m_boxArea, 0, Qt::AlignLeft | Qt::AlignTop);
+    }
 
     // The screen as built: rows of the chosen option's twelve, not yet the settings.
     applyPlan(::LayoutGrid(m_text2->text(), DisplayBoxes::DesignColumns, m_screen.top));

@@ -30,9 +30,13 @@ public:
         int top;          // the first row's top edge, twips
         bool numbered;    // shown boxes carry their display numbers, 100 to 128 in a small font
         bool firstMarked; // box 0 starts black, the selected display of the start-up
+        // The numbering notes Label11 and Label12 stand beside the boxes, in the room the
+        // narrower rows leave, rather than above them: the animation screen's frames make it
+        // wide and tall, and the two lines would make it taller than a laptop's screen.
+        bool notesBeside = false;
     };
-    static constexpr Screen Animation{DisplayBoxes::AnimationTop, true, true};
-    static constexpr Screen Static{DisplayBoxes::StaticTop, false, false};
+    static constexpr Screen Animation{DisplayBoxes::AnimationTop, true, true, true};
+    static constexpr Screen Static{DisplayBoxes::StaticTop, false, false, false};
 
     // What the handlers need of the rest of the program; either may be empty.
     struct Hooks

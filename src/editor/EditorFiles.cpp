@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QPushButton>
 
 static const QString RenameCaption = QStringLiteral("Rename File ");
@@ -25,6 +27,19 @@ bool readLinesReported(AppState& state, Services& services, const QString& path,
     state.ActionText = path;
     AppError error;
     if (!readFileLines(path, lines, &error)) {
+        services.errors.report(error);
+        return false;
+    }
+    state.ActionText.clear();
+    return true;
+}
+
+bool writeFileReported(AppState& state, Services& services, const QString& path,
+                       const QByteArray& bytes)
+{
+    state.ActionText = path;
+    AppError error;
+    if (!writeFileAtomic(path, bytes, &error)) {
         services.errors.report(error);
         return false;
     }
@@ -57,6 +72,11 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
         label14Label->setFont(bold);
     // File names come from the disk and the user: never read them as markup.
     m_selectedFile->setTextFormat(Qt::PlainText);
+    // A long file name is cut at the label's end rather than widening the label, which
+    // squeezed "File Loaded:" and the file buttons; pointing at it shows the whole name.
+    m_selectedFile->setSizePolicy(QSizePolicy::Ignored,
+                                  m_selectedFile->sizePolicy().verticalPolicy());
+    m_selectedFile->installEventFilter(this);
     m_label22 =
         Controls::label(this, QStringLiteral("Label22"), QStringLiteral("New Name"), Rgb::Cyan);
     m_text4 = Controls::textBox(this, QStringLiteral("Text4"));
@@ -209,4 +229,18 @@ void EditorFiles::creatingNewFile()
                        "Then load into this screen via the Load button\r\n"
                        "and create graphics and/or text, then save via Save button"),
         Buttons::Ok);
+}
+
+bool EditorFiles::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_selectedFile && event->type() == QEvent::ToolTip) {
+        const QString name = m_selectedFile->text();
+        if (m_selectedFile->fontMetrics().horizontalAdvance(name) >
+            m_selectedFile->contentsRect().width())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), name, m_selectedFile);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -46,6 +46,9 @@ public:
     QPushButton* saveButton() const { return m_saveIt; }
     QLabel* fileLabel() const { return m_selectedFile; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int m_screen;
     AppState& m_state;
@@ -64,3 +67,7 @@ private:
 // failure is reported on the error screen (false returned).
 bool readLinesReported(AppState& state, Services& services, const QString& path,
                        QStringList* lines);
+// Writes a document's file atomically for a handler, in the same way: ActionText names the
+// file while it is written, and a failure is reported (false returned; the old file stays).
+bool writeFileReported(AppState& state, Services& services, const QString& path,
+                       const QByteArray& bytes);

@@ -11,7 +11,8 @@
 // The editors' background: dark, so the palette's bright labels and LEDs stand out.
 static const QColor EditorBackground{0x20, 0x20, 0x40};
 
-EditorWindow::EditorWindow(const QString& name, const QString& caption, QWidget* parent)
+EditorWindow::EditorWindow(const QString& name, const QString& caption, QWidget* parent,
+                           ControlsPlace place)
     : QWidget(parent, Qt::Window), m_editor(new QVBoxLayout), m_panel(new QVBoxLayout),
       m_controls(new QHBoxLayout)
 {
@@ -32,8 +33,15 @@ EditorWindow::EditorWindow(const QString& name, const QString& caption, QWidget*
     setPalette(palette);
     auto* grid = new QGridLayout(this);
     grid->addLayout(m_editor, 0, 0);
-    grid->addLayout(m_panel, 0, 1);
-    grid->addLayout(m_controls, 1, 0, 1, 2);
+    if (place == ControlsPlace::UnderPanel) {
+        auto* side = new QVBoxLayout;
+        side->addLayout(m_panel, 1);
+        side->addLayout(m_controls);
+        grid->addLayout(side, 0, 1);
+    } else {
+        grid->addLayout(m_panel, 0, 1);
+        grid->addLayout(m_controls, 1, 0, 1, 2);
+    }
     // A window made larger than its controls (the static screen opens maximised) leaves the
     // room empty on the right and at the bottom; the controls keep their own sizes and places.
     grid->setRowStretch(2, 1);

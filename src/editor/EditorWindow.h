@@ -10,7 +10,12 @@ class EditorWindow : public QWidget
 {
     Q_OBJECT
 public:
-    EditorWindow(const QString& name, const QString& caption, QWidget* parent = nullptr);
+    // Where the program's own controls stand: in a row below the editor and the panel, or
+    // at the bottom of the panel's column, beside a tall editor, so they take no height.
+    enum class ControlsPlace { Below, UnderPanel };
+
+    EditorWindow(const QString& name, const QString& caption, QWidget* parent = nullptr,
+                 ControlsPlace place = ControlsPlace::Below);
 
     // The editor's document: grid, text lines, display boxes, file buttons.
     QBoxLayout* editorArea() const { return m_editor; }

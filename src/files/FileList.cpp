@@ -10,13 +10,28 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 
-QStringList matchingFiles(const QString& folder, const QString& pattern)
+QStringList matchingFiles(const QString& folder, const QString& pattern, int* undecodable)
 {
     QStringList names;
-    // No Hidden and no System in the filter: hidden files and devices, sockets and broken
-    // links stay out. The iterator takes the file type from the directory entry, so a large
-    // folder is listed without asking the file system about every file.
+    int unreadable = 0;
+#ifdef Q_OS_UNIX
+    // One pass over the folder's files (no hidden ones, no devices, sockets or broken links):
+    // the names that match, and the count of those whose names are not valid text (listed
+    // they could not be, but the user is told).
+    RawNames::forEachEntry(folder, RawNames::Kind::File, [&](const QByteArray& raw) {
+        if (!RawNames::decodes(raw)) {
+            if (FileNames::wildcardMatch(pattern, QString::fromUtf8(raw)))
+                ++unreadable;
+            return;
+        }
+        const QString name = QFile::decodeName(raw);
+        if (FileNames::wildcardMatch(pattern, name))
+            names.append(name);
+    });
+#else
     QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
@@ -24,8 +39,11 @@ QStringList matchingFiles(const QString& folder, const QString& pattern)
         if (FileNames::wildcardMatch(pattern, name))
             names.append(name);
     }
+#endif
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return FileNames::naturalLess(a, b); });
+    if (undecodable)
+        *undecodable = unreadable;
     return names;
 }
 
@@ -59,14 +77,13 @@ bool FileList::refresh(AppError* error)
             *error = failure;
         return false;
     }
-    const QStringList names = matchingFiles(m_folder, m_pattern);
+    // Names that are not valid text cannot be listed; they are counted, so the user learns
+    // that the list is not the whole folder.
+    int undecodable = 0;
+    const QStringList names = matchingFiles(m_folder, m_pattern, &undecodable);
     addItems(names);
     fitItemSize(names);
-    // The folder listing leaves out names that are not valid text; count them, so the user
-    // learns that the list is not the whole folder.
-    setUnreadable(RawNames::undecodableFiles(m_folder, [this](const QString& name) {
-        return FileNames::wildcardMatch(m_pattern, name);
-    }));
+    setUnreadable(undecodable);
     return true;
 }
 

@@ -46,5 +46,8 @@ private:
 // that the lists could not read; empty when there are none.
 QString unreadableNamesText(int files, int folders = 0);
 
-// The names of the folder's files that match the pattern, in natural order.
-QStringList matchingFiles(const QString& folder, const QString& pattern);
+// The names of the folder's files that match the pattern, in natural order. `undecodable`,
+// when given, gets the number of matching files left out because their names are not valid
+// text in the system's encoding.
+QStringList matchingFiles(const QString& folder, const QString& pattern,
+                          int* undecodable = nullptr);

@@ -118,7 +118,14 @@ void PortsWindow::open()
                     .arg(Paths::native(path), problem);
     Controls::setCaption(m_note, text);
 
+    // Opened over the screen it came from; left where the user put it once it has been shown.
+    const bool first = !m_placed;
     show();
+    if (first) {
+        if (QWidget* from = parentWidget())
+            move(from->frameGeometry().center() - rect().center());
+        m_placed = true;
+    }
     raise();
     activateWindow();
 }

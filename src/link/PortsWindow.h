@@ -51,6 +51,7 @@ private:
     QComboBox* m_com2;
     QPushButton* m_save;
     QPushButton* m_refresh;
+    bool m_placed = false;
     QPushButton* m_close;
     QLabel* m_note;
     // What the map file held when it was read; ports other than 1 and 2 are written back.

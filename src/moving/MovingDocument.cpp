@@ -100,14 +100,9 @@ SaveResult MovingDocument::save(const QString& path)
         if (r.useBlock)
             c.columns = m_editor.saveBlockCodes(r.graphicColumns);
         c.postText = m_editor.postText();
-        m_state.ActionText = path;
-        AppError error;
-        if (!writeFileAtomic(path, MovingFile::write(c), &error)) {
-            // The file on disk is as it was, and so is the document: it stays unsaved.
-            m_services.errors.report(error);
+        // On failure the file on disk is as it was, and so is the document: it stays unsaved.
+        if (!writeFileReported(m_state, m_services, path, MovingFile::write(c)))
             return SaveResult::Failed;
-        }
-        m_state.ActionText.clear();
         result = SaveResult::Saved;
         warnIfReadAsColumn(c.preText, QStringLiteral("pre-text"));
         warnIfReadAsColumn(c.postText, QStringLiteral("post-text"));
@@ -154,6 +149,7 @@ bool MovingDocument::reload(const QString& path)
     QStringList lines;
     if (!readLinesReported(m_state, m_services, path, &lines))
         return false;
+    m_editor.forgetWriteNote();
     m_editor.setPreText(QString());
     m_editor.setPostText(QString());
     if (lines.isEmpty())

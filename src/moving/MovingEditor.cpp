@@ -317,8 +317,14 @@ QList<std::uint8_t> MovingEditor::saveBlockCodes(int graphicColumns) const
     return codes;
 }
 
+void MovingEditor::forgetWriteNote()
+{
+    m_writeNote->hide();
+}
+
 void MovingEditor::clearWorkings()
 {
+    forgetWriteNote();
     GridHistory::Step step(*m_history, QStringLiteral("Clear Workings"));
     m_grid->clearAll();
     m_saveBlock->setSaveStart(0);

@@ -63,6 +63,9 @@ public:
     void setDataChanged(bool changed);
     void setReminderShown(bool shown);
     void setGraphicCaption(const QString& caption);
+    // The note of the last Write Text describes the grid it wrote on; a grid replaced by
+    // Clear Workings or a Reload File hides it (its room stays).
+    void forgetWriteNote();
 
     // The control that takes the focus after a click on the insert/delete slider (SaveIt).
     void setSaveFocusTarget(QWidget* target) { m_saveFocus = target; }

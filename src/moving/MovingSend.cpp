@@ -82,9 +82,9 @@ void MovingSend::SendMessageClick()
     QList<WireByte> bytes{{MovingDownloadCommand, true}};
     bytes += DownloadRunner::answered(plan.bytes);
     const DownloadResult sent = DownloadRunner::run(m_serial, bytes);
-    if (sent.failed || sent.busy)
-        return; // reported by the link; the screen keeps what it showed
-    if (sent.stoppedByUser) {
+    if (!sent.complete()) {
+        // A failure was reported by the link; a stop says how far it got. The screen keeps
+        // what it showed.
         DownloadReport::tell(m_services.dialogs, sent, int(bytes.size()));
         return;
     }

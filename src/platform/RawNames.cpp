@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 #endif
 
@@ -71,20 +72,21 @@ QString shown(const QByteArray& raw)
     return out;
 }
 
-enum class Kind { File, Folder };
-
-static int undecodable(const QString& folder, Kind kind,
-                       const std::function<bool(const QString&)>& counts)
+void forEachEntry(const QString& folder, Kind kind,
+                  const std::function<void(const QByteArray&)>& each,
+                  const std::function<bool(const QByteArray&)>& named)
 {
 #ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(folder);
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.constData()), ::closedir);
     if (!dir)
-        return 0;
-    int n = 0;
+        return;
     while (const dirent* e = ::readdir(dir.get())) {
-        const QByteArray name(e->d_name);
-        if (name.startsWith('.') || decodes(name))
+        if (e->d_name[0] == '.')
+            continue;
+        const QByteArray name =
+            QByteArray::fromRawData(e->d_name, qsizetype(std::strlen(e->d_name)));
+        if (named && !named(name))
             continue;
         const unsigned char wanted = kind == Kind::File ? DT_REG : DT_DIR;
         bool match = e->d_type == wanted;
@@ -96,16 +98,30 @@ static int undecodable(const QString& folder, Kind kind,
             match = ::stat(full.constData(), &st) == 0 &&
                     (kind == Kind::File ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode));
         }
-        if (match && (!counts || counts(QString::fromUtf8(name))))
-            ++n;
+        if (match)
+            each(name);
     }
-    return n;
 #else
     Q_UNUSED(folder);
     Q_UNUSED(kind);
-    Q_UNUSED(counts);
-    return 0; // names are UTF-16 there and always decode
+    Q_UNUSED(each);
+    Q_UNUSED(named);
 #endif
+}
+
+static int undecodable(const QString& folder, Kind kind,
+                       const std::function<bool(const QString&)>& counts)
+{
+    // Names are UTF-16 outside Unix and always decode: nothing is counted there.
+    int n = 0;
+    forEachEntry(
+        folder, kind,
+        [&](const QByteArray& name) {
+            if (!counts || counts(QString::fromUtf8(name)))
+                ++n;
+        },
+        [](const QByteArray& name) { return !decodes(name); });
+    return n;
 }
 
 int undecodableFiles(const QString& folder, const std::function<bool(const QString&)>& counts)

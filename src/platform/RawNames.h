@@ -18,6 +18,19 @@ bool decodes(const QByteArray& raw);
 // "\xHH" (two upper-case hexadecimal digits).
 QString shown(const QByteArray& raw);
 
+enum class Kind { File, Folder };
+
+// Calls `each` with the name, as the file system holds it, of every non-hidden entry of the
+// folder that is a file (a regular file, or a link to one) or a folder (or a link to one), as
+// `kind` asks and whose name passes `named` (all names when it is empty; it is asked first, so
+// the file system is asked about no other entry); the bytes are valid only during the call.
+// Nothing when the folder cannot be read. One pass over the directory entries: the entry's
+// type saves asking the file system about every entry of a large folder. Unix only:
+// elsewhere names always decode and Qt's listings serve.
+void forEachEntry(const QString& folder, Kind kind,
+                  const std::function<void(const QByteArray& name)>& each,
+                  const std::function<bool(const QByteArray& name)>& named = {});
+
 // The number of non-hidden files (regular files, or links to them) in the folder whose names
 // do not decode and whose name, decoded with each undecodable byte as U+FFFD, passes
 // `counts` (all of them when `counts` is empty). 0 when the folder cannot be read.

@@ -97,7 +97,8 @@ private:
     // count and grid columns from AppState.
     void openScreen(EditorWindow* window);
     void editorClosing(EditorWindow* window, bool* accept);
-    EditorPart& partOf(EditorWindow* window);
+    // The screen number of one of the three editor windows.
+    int screenOf(const EditorWindow* window) const;
     // Builds the editor of that screen if it is not built yet.
     void ensurePart(int screen);
     // The exit prompt's Yes: saves every editor that holds changes; false (and said why)

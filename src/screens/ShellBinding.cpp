@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // What the start-up sets on the five windows.
@@ -148,7 +150,7 @@ void Lumora::comClicked(int index)
 
 void Lumora::openScreen(EditorWindow* window)
 {
-    ensurePart(window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic);
+    ensurePart(screenOf(window));
     if (window == m_anim)
         m_animGrid->takeSettings();
     else if (window == m_static)
@@ -162,8 +164,14 @@ void Lumora::openScreen(EditorWindow* window)
         window->showMaximized();
     } else if (window == m_anim) {
         window->adjustSize();
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            window->move(screen->availableGeometry().center() - window->rect().center());
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Centred; on a screen too small for it, it starts at the screen's top left
+            // edge, so the title bar and the left edge stay within reach.
+            const QRect available = screen->availableGeometry();
+            const QSize outer = window->frameGeometry().size();
+            window->move(available.x() + std::max(0, (available.width() - outer.width()) / 2),
+                         available.y() + std::max(0, (available.height() - outer.height()) / 2));
+        }
         window->show();
     } else {
         window->show();
@@ -172,9 +180,9 @@ void Lumora::openScreen(EditorWindow* window)
     window->activateWindow();
 }
 
-EditorPart& Lumora::partOf(EditorWindow* window)
+int Lumora::screenOf(const EditorWindow* window) const
 {
-    return part(window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic);
+    return window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic;
 }
 
 void Lumora::endProgram()
@@ -208,7 +216,7 @@ bool Lumora::saveForLeaving(EditorWindow* window)
         if (m_parts[static_cast<std::size_t>(screen)] && part(screen).holdsChanges())
             holding.append(&part(screen));
     if (holding.isEmpty())
-        holding.append(&partOf(window));
+        holding.append(&part(screenOf(window)));
     for (EditorPart* p : holding) {
         if (savedEnough(p->save()))
             continue;

@@ -39,10 +39,9 @@ void StaticSend::SendTextClick()
     }
     const QList<WireByte> bytes = DownloadRunner::answered(plan.bytes);
     const DownloadResult result = DownloadRunner::run(m_serial, bytes);
-    // A port failure has been reported by the link; the chain did not get the text.
-    if (result.failed || result.busy)
-        return;
-    if (result.stoppedByUser) {
+    if (!result.complete()) {
+        // A port failure has been reported by the link; a stop says how far it got. The
+        // chain did not get the whole text.
         DownloadReport::tell(m_services.dialogs, result, int(bytes.size()));
         return;
     }

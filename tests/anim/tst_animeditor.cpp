@@ -1,12 +1,82 @@
 #include "AnimFixture.h"
 
+#include "editor/DisplayBox.h"
+#include "editor/DisplayBoxGrid.h"
+#include "screens/LumoraDir.h"
+
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 class TestAnimEditor : public QObject
 {
     Q_OBJECT
 private slots:
+    // What each action of the screen does to SendConfirm, DataChanged and the reminder
+    // Label7, from a screen with a file loaded, a confirmation shown and an edit unsaved.
+    void confirmationAndReminderOnEachPath_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("confirmCleared");
+        QTest::addColumn<int>("dataChanged");
+        QTest::addColumn<bool>("reminderShown");
+        QTest::newRow("cell click") << "cell" << false << 1 << true;
+        QTest::newRow("Clear Workings") << "ClearIt" << false << 1 << true;
+        QTest::newRow("Save File") << "SaveIt" << false << 0 << false;
+        QTest::newRow("Reload File") << "LoadIt" << true << 1 << true;
+        QTest::newRow("Rename File, first click") << "RenameIt" << false << 1 << true;
+        QTest::newRow("Rename File, both clicks") << "RenameIt twice" << false << 0 << false;
+        QTest::newRow("View File") << "ViewIt" << true << 1 << true;
+        QTest::newRow("Creating new file") << "SaveAs" << false << 1 << true;
+        QTest::newRow("Test") << "TestIt" << false << 1 << true;
+        QTest::newRow("Stop") << "StopFlag" << false << 1 << true;
+        QTest::newRow("double-click a display") << "box" << true << 1 << true;
+        QTest::newRow("display count typed") << "count" << true << 1 << true;
+        QTest::newRow("column option") << "option" << false << 1 << true;
+        QTest::newRow("DIR") << "LumoraDirectory" << true << 0 << false;
+    }
+    void confirmationAndReminderOnEachPath()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, confirmCleared);
+        QFETCH(int, dataChanged);
+        QFETCH(bool, reminderShown);
+        AnimFixture f;
+        f.writeFile("LEDAnimPaths.txt", animLines(35, "1010101"));
+        f.load("LEDAnimPaths.txt");
+        f.click(3);
+        QLabel* confirm = f.child<QLabel>("SendConfirm");
+        Controls::setCaption(confirm, QStringLiteral("Animation sent"));
+        confirm->show();
+        f.dialogs.clear();
+
+        if (action == "cell") {
+            f.click(40);
+        } else if (action == "box") {
+            QTest::mouseDClick(f.app->animGrid().box(4), Qt::LeftButton);
+        } else if (action == "count") {
+            auto* text2 = f.child<QLineEdit>("Text2");
+            text2->selectAll();
+            QTest::keyClicks(text2, "64");
+        } else if (action == "option") {
+            QTest::mouseClick(f.child<QRadioButton>("Option1_1"), Qt::LeftButton);
+        } else if (action == "RenameIt twice") {
+            f.press("RenameIt");
+            f.press("RenameIt");
+        } else {
+            f.press(action);
+        }
+        f.app->dir().hide();
+        f.app->anim().activateWindow();
+
+        QCOMPARE(confirm->text().isEmpty(), confirmCleared);
+        QCOMPARE(confirm->isHidden(), confirmCleared);
+        QCOMPARE(f.state().DataChanged, dataChanged);
+        QCOMPARE(f.shown("Label7"), reminderShown);
+        QCOMPARE(f.errorNumber(), QString());
+    }
+
     void screenAtStart()
     {
         AnimFixture f;

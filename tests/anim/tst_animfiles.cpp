@@ -161,6 +161,26 @@ private slots:
         QCOMPARE(f.state().AnimColumnBytes, AnimBytes{});
     }
 
+    // The animation screen's Reload File asks first about a file that is not an animation
+    // file; No keeps the frames, the bytes to send and the file label.
+    void aFileThatIsNotAMessageFileIsAskedAbout()
+    {
+        AnimFixture f;
+        f.writeFile("LEDAnimGood.txt", animLines(35, "1000000"));
+        f.load("LEDAnimGood.txt");
+        const AnimBytes before = f.state().AnimColumnBytes;
+        f.writeFile("LEDAnimOdd.txt", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        f.dialogs.answers = {Answer::No};
+        f.load("LEDAnimOdd.txt");
+        QCOMPARE(f.dialogs.boxes.size(), 1);
+        QVERIFY(f.dialogs.lastText().contains(QStringLiteral("control code 26")));
+        QCOMPARE(f.dialogs.boxes.last().buttons, Buttons::YesNo);
+        QCOMPARE(f.state().AnimColumnBytes, before);
+        QCOMPARE(f.caption("SelectedFile"), QStringLiteral("LEDAnimGood.txt"));
+        const ColumnDots topOnly{true, false, false, false, false, false, false};
+        QCOMPARE(f.frameColumn(0), topOnly);
+    }
+
     // Save File over a file that exists replaces it whole.
     void saveReplaces()
     {

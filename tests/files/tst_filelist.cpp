@@ -1,11 +1,14 @@
 #include "files/FileList.h"
 
 #include <QAbstractItemDelegate>
+#include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // The file list shows every name whole, however long, wherever it sorts in the list.
 class TestFileList : public QObject
@@ -26,6 +29,34 @@ class TestFileList : public QObject
     };
 
 private slots:
+    // Which entries of a folder the list shows: files and links to files that match, in any
+    // case; never hidden files, folders, pipes or links that lead nowhere.
+    void listsOnlyMatchingFiles()
+    {
+        QTemporaryDir dir;
+        const auto make = [&](const QString& name) {
+            QFile f(dir.filePath(name));
+            return f.open(QIODevice::WriteOnly);
+        };
+        QVERIFY(make("LEDGraphA.txt"));
+        QVERIFY(make("ledgraphb.TXT"));
+        QVERIFY(make(".LEDGraphHidden.txt"));
+        QVERIFY(make("LEDAnimC.txt"));
+        QVERIFY(make("LEDGraphD.txt.bak"));
+        QVERIFY(QDir(dir.path()).mkdir("LEDGraphFolder.txt"));
+        QVERIFY(QFile::link(dir.filePath("LEDGraphA.txt"), dir.filePath("LEDGraphLink.txt")));
+        QVERIFY(QFile::link(dir.filePath("gone.txt"), dir.filePath("LEDGraphGone.txt")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("LEDGraphPipe.txt")).constData(), 0600),
+                 0);
+        FileList list;
+        list.setFolder(dir.path());
+        list.setPattern(QStringLiteral("LEDGraph*.TXT"));
+        QVERIFY(list.refresh(nullptr));
+        QCOMPARE(list.fileNames(),
+                 (QStringList{"LEDGraphA.txt", "ledgraphb.TXT", "LEDGraphLink.txt"}));
+        QCOMPARE(list.unreadableNames(), 0);
+    }
+
     void everyNameShowsWhole_data()
     {
         QTest::addColumn<QStringList>("names");

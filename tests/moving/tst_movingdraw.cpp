@@ -314,6 +314,35 @@ private slots:
         QCOMPARE(int(grid().codeOf(column - 1 < 0 ? 39 : column - 1)), 255);
     }
 
+    // "Written at columns 0 to 10." stayed on the screen after another file was loaded or
+    // the workings cleared, describing a grid that was no longer there.
+    void theWriteNoteGoesWithTheGridItDescribes_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("reload file") << "reload file";
+        QTest::newRow("clear workings") << "clear workings";
+    }
+    void theWriteNoteGoesWithTheGridItDescribes()
+    {
+        QFETCH(QString, then);
+        f->child<QLineEdit>("GridText")->setText("Hi");
+        QTest::mouseClick(f->child<QPushButton>("WriteText"), Qt::LeftButton);
+        QVERIFY(f->child<QLabel>("WriteTextNote")->isVisible());
+        const QSize window = f->window.size();
+        if (then == "reload file") {
+            f->writeFile("LEDGraph1.txt", "007,030\r\nAB\r\n"
+                                          "255\t; 11111111; 0\r\n"
+                                          "129\t; 10000001; 1\r\n\r\n");
+            f->select("LEDGraph1.txt");
+            QTest::mouseClick(f->child<QPushButton>("LoadIt"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(f->child<QPushButton>("ClearIt"), Qt::LeftButton);
+        }
+        QVERIFY(!f->child<QLabel>("WriteTextNote")->isVisible());
+        QApplication::processEvents();
+        QCOMPARE(f->window.size(), window);
+    }
+
     void savingWarnsOfLitColumnsLeftOut()
     {
         f->select("LEDGraph3.txt");

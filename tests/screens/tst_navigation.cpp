@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstdlib>
+
 // Moving between the three editors: what opening the animation and static screens takes from
 // the settings, and what the windows do.
 class TestNavigation : public QObject
@@ -249,10 +251,23 @@ private slots:
         QWidget& anim = f.app->anim();
         const QRect available = anim.screen()->availableGeometry();
         QVERIFY(anim.pos() != QPoint(0, 0) || available.size() == anim.size());
-        QVERIFY2((anim.geometry().center() - available.center()).manhattanLength() <= 4,
-                 qPrintable(QStringLiteral("anim at %1,%2")
-                                .arg(anim.geometry().center().x())
-                                .arg(anim.geometry().center().y())));
+        // Centred along each side that fits the screen; along one that does not, the window
+        // starts at the screen's edge, so its title bar and left edge stay within reach.
+        const QRect frame = anim.frameGeometry();
+        const auto placed = [](int start, int size, int availStart, int availSize) {
+            if (size > availSize) // the frame's own margins are known only once it is shown
+                return start >= availStart && start <= availStart + 4;
+            return std::abs(2 * (start - availStart) + size - availSize) <= 4;
+        };
+        QVERIFY2(placed(frame.x(), frame.width(), available.x(), available.width()) &&
+                     placed(frame.y(), frame.height(), available.y(), available.height()),
+                 qPrintable(QStringLiteral("anim at %1,%2 size %3x%4 on %5x%6")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(available.width())
+                                .arg(available.height())));
         open(f, "static");
         QVERIFY(f.app->statics().isMaximized());
         // Back to the animation screen: where the user left it.

@@ -1,17 +1,25 @@
 #include "support/FindControl.h"
 #include "support/Fixture.h"
 
+#include "editor/DisplayBox.h"
+#include "editor/GridLayout.h"
 #include "link/ModePanel.h"
 #include "link/ProgressStrip.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
+#include "screens/LumoraStatic.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -37,6 +45,111 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+// A 1280 x 768 screen less a typical window frame (title bar, borders) and a task bar: the
+// room an editor window's client area has on the smallest screen it is made for.
+constexpr QSize LaptopRoom{1270, 730};
+
+// The text a control shows, and the room it has for it; what a control shows cut, clipped by
+// its parent or off the window, as one line per fault.
+QStringList textFaults(QWidget& window)
+{
+    QStringList faults;
+    const auto fault = [&faults](QWidget* w, const QString& what) {
+        faults << QStringLiteral("%1 (%2): %3")
+                      .arg(w->objectName(), QLatin1String(w->metaObject()->className()), what);
+    };
+    const QRect windowRect = window.rect();
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(&window))
+            continue;
+        const QRect onWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
+        if (!windowRect.contains(onWindow))
+            fault(w, QStringLiteral("reaches out of the window"));
+        if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
+            fault(w, QStringLiteral("cut by its parent"));
+        const QFontMetrics fm(w->font());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty())
+                continue;
+            const QRect box = label->contentsRect();
+            const int needed =
+                label->wordWrap()
+                    ? fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap, text)
+                          .height()
+                : fm.horizontalAdvance(text) <= box.width() ? fm.height()
+                                                            : 1 << 20;
+            if (needed > box.height())
+                fault(w, QStringLiteral("\"%1\" needs %2 px, has %3 x %4")
+                             .arg(text)
+                             .arg(needed)
+                             .arg(box.width())
+                             .arg(box.height()));
+        } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) {
+            // A push button's caption needs its width and the style's margins and frame (the
+            // style's usual minimum width is no part of it); an option's, a check box's or a
+            // list's own size hint is the room its caption needs.
+            QSize needed = w->sizeHint();
+            if (auto* button = qobject_cast<QPushButton*>(w))
+                needed.setWidth(
+                    fm.horizontalAdvance(button->text()) +
+                    w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
+                    2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w));
+            if (w->width() < needed.width() || w->height() < needed.height())
+                fault(w, QStringLiteral("needs %1 x %2, has %3 x %4")
+                             .arg(needed.width())
+                             .arg(needed.height())
+                             .arg(w->width())
+                             .arg(w->height()));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (fm.horizontalAdvance(edit->text()) > edit->contentsRect().width() - 4)
+                fault(w, QStringLiteral("\"%1\" does not fit %2 px")
+                             .arg(edit->text())
+                             .arg(edit->contentsRect().width()));
+        } else if (auto* box = qobject_cast<DisplayBox*>(w)) {
+            if (fm.horizontalAdvance(box->text()) > box->width() - 2 ||
+                fm.height() > box->height() + 2)
+                fault(w, QStringLiteral("\"%1\" does not fit %2 x %3")
+                             .arg(box->text())
+                             .arg(box->width())
+                             .arg(box->height()));
+        }
+    }
+    return faults;
+}
+
+// A control that shows a text or a display, or takes a click: the legend's drawn lines over
+// its blank columns are not.
+bool readOrClicked(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return !label->text().isEmpty();
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+           qobject_cast<QLineEdit*>(w) || qobject_cast<DisplayBox*>(w) || w->inherits("LedCell");
+}
+
+// Controls standing on one another: two shown children of one parent that share pixels.
+QStringList overlaps(QWidget& window)
+{
+    QStringList faults;
+    QList<QWidget*> parents{&window};
+    parents << window.findChildren<QWidget*>();
+    for (QWidget* parent : std::as_const(parents)) {
+        if (!parent->isVisibleTo(&window) && parent != &window)
+            continue;
+        QList<QWidget*> shown;
+        for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->isWindow() && c->isVisibleTo(&window) && readOrClicked(c))
+                shown << c;
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                    faults << QStringLiteral("%1 and %2 overlap")
+                                  .arg(shown[i]->objectName(), shown[j]->objectName());
+    }
+    return faults;
 }
 
 } // namespace
@@ -160,6 +273,70 @@ private slots:
         QVERIFY(progressShown > 0);
         QCOMPARE(resizes.count, 0);
         QCOMPARE(anim.size(), before);
+    }
+
+    // Every editor window fits a 1280 x 768 laptop screen with its frame, whatever the panel
+    // shows and however the display boxes are laid out (24 columns: the widest rows; 8: the
+    // most rows), and in that room every caption shows whole and no control hides another.
+    // The animation screen was 1297 x 797: its title bar went off such a screen.
+    void editorWindowsFitALaptopScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("mode");
+        for (const char* mode : {"", "ProgramMode", "RunMode"}) {
+            QTest::addRow("main %s", mode) << "main" << 0 << mode;
+            for (const char* screen : {"anim", "static"})
+                for (int columns : {8, 24})
+                    QTest::addRow("%s %d columns %s", screen, columns, mode)
+                        << screen << columns << mode;
+        }
+    }
+    void editorWindowsFitALaptopScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, columns);
+        QFETCH(QString, mode);
+        LumoraFixture f;
+        QVERIFY(f.start());
+        LumoraMain& main = f.app->main();
+        QWidget* window = &main;
+        if (screen != "main") {
+            QTest::mouseClick(
+                findControl<QPushButton>(main, screen == "anim" ? "Animate" : "StaticScreen"),
+                Qt::LeftButton);
+            settle();
+            window = screen == "anim" ? static_cast<QWidget*>(&f.app->anim())
+                                      : static_cast<QWidget*>(&f.app->statics());
+            window->showNormal();
+            findControl<QLineEdit>(*window, "Text2")->setText(QStringLiteral("128"));
+            for (int i = 1; i <= 5; ++i)
+                if (DisplayBoxes::ColumnChoices[i - 1] == columns)
+                    QTest::mouseClick(
+                        findControl<QRadioButton>(*window, QStringLiteral("Option1_%1").arg(i)),
+                        Qt::LeftButton);
+            QCOMPARE(f.app->state().GridColumns, columns);
+        }
+        if (!mode.isEmpty())
+            QTest::mouseClick(findControl<QPushButton>(*window, mode), Qt::LeftButton);
+        // The reminder of unsaved changes shows too, as after the first edit.
+        findControl<QLabel>(*window, "Label7")->show();
+        settle();
+        const QSize needed = window->sizeHint()
+                                 .expandedTo(window->minimumSizeHint())
+                                 .expandedTo(window->minimumSize());
+        QVERIFY2(needed.width() <= LaptopRoom.width() && needed.height() <= LaptopRoom.height(),
+                 qPrintable(QStringLiteral("%1 needs %2 x %3")
+                                .arg(window->objectName())
+                                .arg(needed.width())
+                                .arg(needed.height())));
+        if (window != &main)
+            window->resize(needed);
+        settle();
+        const QStringList cut = textFaults(*window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        const QStringList covered = overlaps(*window);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u'\n')));
     }
 
     // The directory screen takes its size and place when it first shows: room for its

@@ -106,6 +106,57 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
+    // What each action of the screen does to SendConfirm and DataChanged, from a screen with
+    // a file loaded, a confirmation shown and DataChanged set by another editor. This screen
+    // never sets DataChanged nor shows its reminder; only DIR clears the flag.
+    void confirmationAndFlagOnEachPath_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("confirmCleared");
+        QTest::addColumn<int>("dataChanged");
+        QTest::newRow("Save File") << "SaveIt" << false << 1;
+        QTest::newRow("Reload File") << "LoadIt" << true << 1;
+        QTest::newRow("Rename File, first click") << "RenameIt" << false << 1;
+        QTest::newRow("Rename File, both clicks") << "RenameIt twice" << false << 1;
+        QTest::newRow("View File") << "ViewIt" << true << 1;
+        QTest::newRow("Creating new file") << "SaveAs" << false << 1;
+        QTest::newRow("double-click a display") << "box" << true << 1;
+        QTest::newRow("display count typed") << "count" << true << 1;
+        QTest::newRow("column option") << "option" << false << 1;
+        QTest::newRow("DIR") << "LumoraDirectory" << true << 0;
+    }
+    void confirmationAndFlagOnEachPath()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, confirmCleared);
+        QFETCH(int, dataChanged);
+        choose("LEDStaticPaths.txt", "HELLO\r\n");
+        f->app->state().DataChanged = 1;
+        Controls::setCaption(confirm(), QStringLiteral("Static message sent"));
+        confirm()->show();
+        f->dialogs.clear();
+
+        if (action == "box") {
+            QTest::mouseDClick(box(4), Qt::LeftButton);
+        } else if (action == "count") {
+            count("64");
+        } else if (action == "option") {
+            columns(1);
+        } else if (action == "RenameIt twice") {
+            click("RenameIt");
+            click("RenameIt");
+        } else {
+            click(action);
+        }
+        f->app->dir().hide();
+
+        QCOMPARE(confirm()->text().isEmpty(), confirmCleared);
+        QCOMPARE(confirm()->isHidden(), confirmCleared);
+        QCOMPARE(f->app->state().DataChanged, dataChanged);
+        QVERIFY(child<QLabel>("Label7")->isHidden());
+        QVERIFY(!f->app->errorScreen().isVisible());
+    }
+
     void startsAsDesigned()
     {
         QVERIFY(!confirm()->isHidden());
