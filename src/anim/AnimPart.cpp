@@ -38,10 +38,7 @@ std::unique_ptr<AnimPart> buildAnim(EditorContext& context)
                                                    [&panel] { return panel.SendConfirm(); });
     auto* files = new EditorFiles(context, *document, QStringLiteral("File Name:"), true, &window);
     // Whether this screen has a file: the test shows frames and Send Animate sends only then.
-    QLabel* fileLabel = files->fileLabel();
-    auto hasFile = [fileLabel] {
-        return fileLabel->text() != QStringLiteral("No file selected yet");
-    };
+    auto hasFile = [files] { return files->fileShown(); };
 
     auto* testRow = new QWidget(&window);
     auto* test = new AnimTest(*editor, panel.rateBox(), hasFile, testRow);

@@ -21,6 +21,7 @@
 
 static const QString RenameCaption = QStringLiteral("Rename File ");
 static const QString SaveNewCaption = QStringLiteral("Save New File");
+static const QString NoFileCaption = QStringLiteral("No file selected yet");
 
 bool readLinesReported(AppState& state, Services& services, const QString& path, QStringList* lines)
 {
@@ -63,8 +64,8 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
     auto* saveAs = Controls::button(this, QStringLiteral("SaveAs"),
                                     QStringLiteral("Creating new file "), Rgb::Cyan);
     auto* label14Label = Controls::label(this, QStringLiteral("Label14"), label14, Rgb::Yellow);
-    m_selectedFile = Controls::label(this, QStringLiteral("SelectedFile"),
-                                     QStringLiteral("No file selected yet"), Rgb::Yellow);
+    m_selectedFile =
+        Controls::label(this, QStringLiteral("SelectedFile"), NoFileCaption, Rgb::Yellow);
     QFont bold = m_selectedFile->font();
     bold.setBold(true);
     m_selectedFile->setFont(bold);
@@ -113,6 +114,11 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
 QString EditorFiles::selectedPath() const
 {
     return m_state.SelectedPath.at(static_cast<std::size_t>(m_screen));
+}
+
+bool EditorFiles::fileShown() const
+{
+    return m_selectedFile->text() != NoFileCaption;
 }
 
 bool EditorFiles::requireFile()

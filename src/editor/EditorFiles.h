@@ -45,6 +45,9 @@ public:
     QString selectedPath() const;
     QPushButton* saveButton() const { return m_saveIt; }
     QLabel* fileLabel() const { return m_selectedFile; }
+    // False while the file label reads "No file selected yet": no file has been loaded on
+    // this screen, nor a name given by Rename File.
+    bool fileShown() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

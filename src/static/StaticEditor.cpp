@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
+#include "editor/EditorFiles.h"
 #include "platform/Controls.h"
 #include "static/StaticBoxes.h"
 #include "static/StaticFile.h"
@@ -14,8 +15,6 @@
 #include <QLineEdit>
 
 #include <algorithm>
-
-static const QString NoFileCaption = QStringLiteral("No file selected yet");
 
 namespace {
 
@@ -69,7 +68,7 @@ StaticEditor::StaticEditor(AppState& state, Services& services, DisplayBoxGrid& 
 
 bool StaticEditor::noFileShown() const
 {
-    return !m_fileLabel || m_fileLabel->text() == NoFileCaption;
+    return !m_files || !m_files->fileShown();
 }
 
 void StaticEditor::fillStaticBoxes()

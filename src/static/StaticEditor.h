@@ -7,6 +7,7 @@
 struct AppState;
 struct Services;
 class DisplayBoxGrid;
+class EditorFiles;
 class QLabel;
 class QLineEdit;
 
@@ -18,14 +19,14 @@ class StaticEditor : public QWidget, public EditorDocument
 {
     Q_OBJECT
 public:
-    // sendConfirm: the screen's SendConfirm; fileLabel: the file buttons' SelectedFile, set
-    // with setFileLabel once the buttons exist.
+    // sendConfirm: the screen's SendConfirm; the file buttons are set with setFiles once they
+    // exist.
     StaticEditor(AppState& state, Services& services, DisplayBoxGrid& grid, QLabel* sendConfirm,
                  QWidget* parent = nullptr);
 
-    void setFileLabel(QLabel* fileLabel) { m_fileLabel = fileLabel; }
-    // True while the file label reads "No file selected yet": no static text file has been
-    // loaded on this screen, nor a name given by Rename File.
+    void setFiles(const EditorFiles* files) { m_files = files; }
+    // True while the file label reads "No file selected yet" (EditorFiles::fileShown): no
+    // static text file has been loaded on this screen, nor a name given by Rename File.
     bool noFileShown() const;
 
     QLineEdit* Text3() const { return m_text3; }
@@ -50,7 +51,7 @@ private:
     Services& m_services;
     DisplayBoxGrid& m_grid;
     QLabel* m_sendConfirm;
-    QLabel* m_fileLabel = nullptr;
+    const EditorFiles* m_files = nullptr;
     QLineEdit* m_text3;
     QLabel* m_label7;
 };

@@ -29,7 +29,7 @@ std::unique_ptr<StaticPart> buildStatic(EditorContext& context)
     auto* editor =
         new StaticEditor(context.state, context.services, *context.boxGrid, confirm, &window);
     auto* files = new EditorFiles(context, *editor, QStringLiteral("File Name:"), true, &window);
-    editor->setFileLabel(files->fileLabel());
+    editor->setFiles(files);
     // Text3 runs across the screen above the boxes; the file buttons follow them.
     window.editorArea()->insertWidget(0, editor);
     window.editorArea()->addWidget(files);
