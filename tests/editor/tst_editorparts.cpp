@@ -1,5 +1,6 @@
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
+#include "support/FindControl.h"
 #include "support/RecordingErrors.h"
 
 #include "app/AppState.h"
@@ -101,10 +102,7 @@ struct FilesFixture
     }
     template <typename T> T* child(const char* name)
     {
-        T* c = window.findChild<T*>(QLatin1String(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
+        return findControl<T>(window, QLatin1String(name));
     }
     void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
 };
