@@ -1,7 +1,6 @@
-#include "support/FakeDialogs.h"
-#include "support/FakePlatform.h"
+#include "support/FakeDirectory.h"
+#include "support/FakeServices.h"
 #include "support/FindControl.h"
-#include "support/RecordingErrors.h"
 
 #include "app/AppState.h"
 #include "app/Services.h"
@@ -55,31 +54,9 @@ public:
     bool loads = true;
 };
 
-struct FakeDirectory : DirectoryHost
-{
-    void setClient(int screen, DirectoryClient* c) override
-    {
-        clientScreen = screen;
-        client = c;
-    }
-    QString fileListFolder() const override { return folder; }
-    QString folder;
-    int clientScreen = 0;
-    DirectoryClient* client = nullptr;
-};
-
 // One editor's file buttons on the animation screen's number, on fakes.
-struct FilesFixture
+struct FilesFixture : FakeServices
 {
-    QTemporaryDir dir;
-    AppState state;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeEditor editor;
-    RecordingErrors errors{state};
-    FakeSerialFactory serial;
-    FakeDrives drives;
-    Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
     FakeDirectory directory;
     EditorWindow window{QStringLiteral("LumoraAnim"), QStringLiteral("Lumora Animation 03JUN06")};
     OrvexSerial* serialComponent = new OrvexSerial(state, services, &window);
