@@ -1,6 +1,6 @@
-#include "support/FakeDialogs.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingErrors.h"
+#include "support/FakeDirectory.h"
+#include "support/FakeServices.h"
+#include "support/FindControl.h"
 
 #include "app/AppState.h"
 #include "app/Services.h"
@@ -54,31 +54,9 @@ public:
     bool loads = true;
 };
 
-struct FakeDirectory : DirectoryHost
-{
-    void setClient(int screen, DirectoryClient* c) override
-    {
-        clientScreen = screen;
-        client = c;
-    }
-    QString fileListFolder() const override { return folder; }
-    QString folder;
-    int clientScreen = 0;
-    DirectoryClient* client = nullptr;
-};
-
 // One editor's file buttons on the animation screen's number, on fakes.
-struct FilesFixture
+struct FilesFixture : FakeServices
 {
-    QTemporaryDir dir;
-    AppState state;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeEditor editor;
-    RecordingErrors errors{state};
-    FakeSerialFactory serial;
-    FakeDrives drives;
-    Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
     FakeDirectory directory;
     EditorWindow window{QStringLiteral("LumoraAnim"), QStringLiteral("Lumora Animation 03JUN06")};
     OrvexSerial* serialComponent = new OrvexSerial(state, services, &window);
@@ -101,10 +79,7 @@ struct FilesFixture
     }
     template <typename T> T* child(const char* name)
     {
-        T* c = window.findChild<T*>(QLatin1String(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
+        return findControl<T>(window, QLatin1String(name));
     }
     void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
 };

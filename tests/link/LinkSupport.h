@@ -1,24 +1,6 @@
 #pragma once
 
-#include "support/FakeDialogs.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingErrors.h"
-
-#include "app/AppState.h"
-#include "app/Services.h"
-
-#include <QTemporaryDir>
+#include "support/FakeServices.h"
 
 // AppState and Services on fakes, in a fresh start-up folder, for the serial layer alone.
-struct LinkFixture
-{
-    QTemporaryDir dir;
-    AppState state;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeEditor editor;
-    RecordingErrors errors{state};
-    FakeSerialFactory serial;
-    FakeDrives drives;
-    Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
-};
+using LinkFixture = FakeServices;

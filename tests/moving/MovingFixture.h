@@ -1,9 +1,8 @@
 #pragma once
 
+#include "support/FakeDirectory.h"
+#include "support/FakeServices.h"
 #include "support/FindControl.h"
-#include "support/FakeDialogs.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingErrors.h"
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
@@ -24,31 +23,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-// The directory screen as the moving editor sees it: the folder of its file list, and the
-// client it registered.
-struct FakeDirectory : DirectoryHost
-{
-    explicit FakeDirectory(const QString& f) : folder(f) {}
-    QString folder;
-    DirectoryClient* client = nullptr;
-    void setClient(int, DirectoryClient* c) override { client = c; }
-    QString fileListFolder() const override { return folder; }
-};
-
 // The main screen's moving-message editor, built by the program's own buildMoving() on
 // fakes in a window of its own, with a temporary folder as the folder of the directory
 // screen's file list.
-struct MovingFixture
+struct MovingFixture : FakeServices
 {
-    QTemporaryDir dir;
-    AppState state;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeEditor editor;
-    RecordingErrors errors{state};
-    FakeSerialFactory serial;
-    FakeDrives drives;
-    Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
     FakeDirectory directory{dir.path()};
     EditorWindow window{QStringLiteral("LumoraMain"), QStringLiteral("Lumora Graphics and Text")};
     // The main screen's serial component and panel, as the display link builds them.
