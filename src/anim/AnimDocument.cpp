@@ -60,8 +60,5 @@ void AnimDocument::setReminderShown(bool shown)
 
 void AnimDocument::clearSendConfirm()
 {
-    if (QLabel* confirm = m_sendConfirm ? m_sendConfirm() : nullptr) {
-        Controls::setCaption(confirm, QString());
-        confirm->hide();
-    }
+    Controls::clearCaption(m_sendConfirm ? m_sendConfirm() : nullptr);
 }

@@ -20,10 +20,7 @@ void DirectoryOpener::open(int screen, QLabel* sendConfirm)
 {
     if (screen < 1 || screen > 3)
         return;
-    if (sendConfirm) {
-        Controls::setCaption(sendConfirm, QString());
-        sendConfirm->hide();
-    }
+    Controls::clearCaption(sendConfirm);
     const std::size_t s = std::size_t(screen);
     m_state.ActiveScreen = screen;
     m_state.FilePattern = QStringLiteral("*.TXT");

@@ -98,6 +98,14 @@ QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& 
     return r;
 }
 
+void clearCaption(QLabel* l)
+{
+    if (!l)
+        return;
+    setCaption(l, QString());
+    l->hide();
+}
+
 void setCaption(QLabel* l, const QString& caption)
 {
     l->setText(caption);

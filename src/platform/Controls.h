@@ -54,6 +54,9 @@ QColor colourOf(const QWidget* w);
 // Sets a caption and keeps the accessible name in step with it.
 void setCaption(QLabel* l, const QString& caption);
 void setCaption(QPushButton* b, const QString& caption);
+// Empties a confirmation line and hides it (a screen's SendConfirm when a new choice starts);
+// nothing when there is none.
+void clearCaption(QLabel* l);
 
 // Runs chosen(id) once each time a button of the group becomes the chosen one, however it
 // was chosen: a click, the arrow keys, the accessibility toggle action or setChecked. A click

@@ -17,9 +17,7 @@ void Lumora::bindGrids()
     auto hooksFor = [this](int screen) {
         DisplayBoxGrid::Hooks hooks;
         hooks.clearSendConfirm = [this, screen] {
-            QLabel* confirm = m_link->panel(screen).SendConfirm();
-            Controls::setCaption(confirm, QString());
-            confirm->hide();
+            Controls::clearCaption(m_link->panel(screen).SendConfirm());
         };
         hooks.saveDefaults = [this] { saveDefaults(); };
         return hooks;

@@ -88,10 +88,7 @@ void StaticEditor::columnsChanged()
 
 void StaticEditor::clearSendConfirm()
 {
-    if (!m_sendConfirm)
-        return;
-    Controls::setCaption(m_sendConfirm, QString());
-    m_sendConfirm->hide();
+    Controls::clearCaption(m_sendConfirm);
 }
 
 SaveResult StaticEditor::save(const QString& path)
