@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/CommandButton.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -52,7 +54,7 @@ QColor colourOf(const QWidget* w)
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QColor& colour)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new CommandButton(caption, parent);
     b->setObjectName(name);
     b->setAccessibleName(caption);
     setColour(b, colour);
