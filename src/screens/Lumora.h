@@ -49,6 +49,11 @@ public:
     // the program must end.
     bool start();
 
+    // The five windows. Those the user has not reached yet are built when first touched: a
+    // screen opened, a report, a caller asking for one below.
+    enum class Window { Main, Anim, Static, Dir, Error };
+    bool built(Window window) const;
+
     AppState& state() { return m_state; }
     Services& services() { return *m_services; }
     LumoraMain& main() { return *m_main; }
@@ -56,7 +61,8 @@ public:
     LumoraAnim& anim();
     LumoraStatic& statics();
     LumoraDir& dir() { return *m_dir; }
-    LumoraShowError& errorScreen() { return *m_error; }
+    // The error screen, built on its first report (or when first asked for here).
+    LumoraShowError& errorScreen();
     DisplayLink& link() { return *m_link; }
     // The serial ports window that the main screen's Ports button opens.
     PortsWindow& ports();
@@ -84,6 +90,9 @@ signals:
     void quitRequested();
 
 private:
+    // Reports go through here to the error screen, which is built for the first one.
+    class ErrorChannel;
+
     // Each subsystem builds its parts, places them in the windows and binds their events.
     void bindShell();
     void bindLink();
@@ -106,7 +115,9 @@ private:
     bool saveForLeaving(EditorWindow* window);
 
     AppState m_state;
-    LumoraShowError* m_error;
+    Dialogs& m_dialogs;
+    LumoraShowError* m_error = nullptr; // built on first use; see errorScreen()
+    std::unique_ptr<ErrorChannel> m_errorChannel;
     std::unique_ptr<Services> m_services;
     LumoraMain* m_main;
     LumoraAnim* m_anim;

@@ -126,11 +126,6 @@ void Lumora::bindShell()
         connect(w, &EditorWindow::closeRequested, this,
                 [this, w](bool* accept) { editorClosing(w, accept); });
 
-    connect(m_error, &LumoraShowError::exitClicked, this, [this] {
-        m_dir->hide();
-        openScreen(m_main);
-    });
-
     m_startupScreens = std::make_unique<ShellStartupScreens>(*this, *m_com);
 }
 

@@ -27,7 +27,52 @@ class TestLaterScreens : public QObject
         return nullptr;
     }
 
+    static void writeGoodFiles(LumoraFixture& f, const QByteArray& settings)
+    {
+        f.writeFile("LumoraClear.sys", "Lumora first loaded 05-27-2006 14:03:09\r\n");
+        f.writeFile("LumoraSettings.sys", settings);
+        f.writeFile("LumoraHistory.sys", f.folder().toLocal8Bit() + "\r\n");
+    }
+
 private slots:
+    // What the user does not see at start-up is not built then.
+    void hiddenWindowsAreNotBuiltAtStartUp()
+    {
+        LumoraFixture f;
+        writeGoodFiles(f, "/\r\n 16 \r\n 128 \r\n\r\n 1 \r\n");
+        QVERIFY(f.start());
+        QVERIFY(f.app->built(Lumora::Window::Main));
+        QVERIFY(window("LumoraMain")->isVisible());
+        const struct
+        {
+            Lumora::Window window;
+            const char* name;
+        } later[] = {{Lumora::Window::Error, "LumoraShowError"}};
+        for (const auto& w : later) {
+            QVERIFY2(!f.app->built(w.window), w.name);
+            QVERIFY2(!window(QString::fromLatin1(w.name)), w.name);
+        }
+    }
+
+    // The error screen is built by the report that needs it, and shows that report.
+    void anErrorAtStartUpShowsOnTheErrorScreen()
+    {
+        LumoraFixture f;
+        f.writeFile("LumoraClear.sys", "Lumora first loaded 05-27-2006 14:03:09\r\n");
+        f.writeFile("LumoraSettings.sys", "/\r\n 16 \r\n 128 \r\n\r\n 1 \r\n");
+        QVERIFY(f.start()); // no history file
+        QWidget* shown = window("LumoraShowError");
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY(f.app->built(Lumora::Window::Error));
+        QCOMPARE(findControl<QLabel>(*shown, "Label3")->text(), QStringLiteral("Error number 53"));
+        QCOMPARE(findControl<QLabel>(*shown, "Label7")->text(),
+                 QStringLiteral("Cannot find LumoraHistory.sys file, or its data is corrupted"));
+        QCOMPARE(findControl<QLabel>(*shown, "Label1")->text(),
+                 QStringLiteral("File not found at stated location"));
+        QCOMPARE(f.startup.beeps, 1);
+        QVERIFY(f.app->state().ActionText.isEmpty());
+    }
+
     void startupValuesAreThereWhenFirstShown_data()
     {
         QTest::addColumn<QString>("button"); // on the main screen
