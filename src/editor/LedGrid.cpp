@@ -20,6 +20,13 @@ LedGrid::LedGrid(const LedGridShape& shape, QWidget* parent)
     installLedGridAccessible();
 }
 
+LedGrid::~LedGrid()
+{
+    // The drawing goes first: the focus leaves a grid while the widget below it is taken
+    // down, and the drawing would frame a cell of a grid that is no more.
+    delete m_drawing;
+}
+
 int LedGrid::columnX(int column) const
 {
     const int areas = m_shape.frameColumns > 0 ? column / m_shape.frameColumns : 0;

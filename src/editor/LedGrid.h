@@ -45,6 +45,7 @@ public:
     static constexpr int cellIndex(int column, int row) { return ColumnRows * column + row; }
 
     explicit LedGrid(const LedGridShape& shape, QWidget* parent = nullptr);
+    ~LedGrid() override;
 
     const LedGridShape& shape() const { return m_shape; }
     int columns() const { return m_shape.columns; }
