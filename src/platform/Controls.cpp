@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/CommandButton.h"
+#include "platform/TextBoxStyle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -82,6 +83,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, cons
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text)
 {
     auto* t = new QLineEdit(text, parent);
+    t->setStyle(TextBoxStyle::instance());
     t->setObjectName(name);
     t->setAccessibleName(name);
     return t;

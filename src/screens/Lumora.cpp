@@ -1,6 +1,7 @@
 #include "screens/Lumora.h"
 
 #include "app/Startup.h"
+#include "editor/DisplayBoxGridState.h"
 #include "link/SerialPortList.h"
 #include "editor/EditorPart.h"
 #include "screens/LumoraAnim.h"
@@ -28,8 +29,7 @@ Lumora::Lumora(const Platform& platform)
     : m_dialogs(platform.dialogs), m_errorChannel(std::make_unique<ErrorChannel>(*this)),
       m_services(new Services{platform.dialogs, platform.clock, platform.editor, *m_errorChannel,
                               platform.serial, platform.drives, platform.startupFolder}),
-      m_main(new LumoraMain), m_anim(new LumoraAnim), m_static(new LumoraStatic),
-      m_dir(new LumoraDir(m_state, *m_services)),
+      m_main(new LumoraMain), m_dir(new LumoraDir(m_state, *m_services)),
       m_ownPortList(platform.ports ? nullptr : std::make_unique<QtSerialPortList>()),
       m_portList(platform.ports ? *platform.ports : *m_ownPortList)
 {
@@ -59,6 +59,10 @@ Lumora::~Lumora()
 bool Lumora::built(Window window) const
 {
     switch (window) {
+    case Window::Anim:
+        return m_anim != nullptr;
+    case Window::Static:
+        return m_static != nullptr;
     case Window::Error:
         return m_error != nullptr;
     default:
