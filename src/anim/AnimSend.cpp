@@ -73,10 +73,8 @@ void AnimSend::SendAnimateClick()
 
     // Every download needs a fresh Program Mode.
     m_state.Panel.sendAnimateShown = false;
+    m_state.Panel.picLabel = plan.addressedNumber;
     m_panel.showState(m_state.Panel);
-    if (QLabel* label9 = m_panel.picLabel())
-        Controls::setCaption(label9,
-                             QStringLiteral("PIC ") + QString::number(plan.addressedNumber));
     if (QLabel* confirm = m_panel.SendConfirm()) {
         Controls::setCaption(confirm, QStringLiteral("Animation sent"));
         confirm->show();

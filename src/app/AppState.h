@@ -29,6 +29,9 @@ struct PanelState
     std::array<PairState, 3> pairs{PairState::Idle, PairState::Idle, PairState::Idle};
     // Send Animate leaves the program-mode group after a download until the next Program Mode.
     bool sendAnimateShown = true;
+    // The display that the animation screen's Label9 names after "PIC ": 1 from start-up,
+    // then the address of the last animation download; -1 while it names none.
+    int picLabel = -1;
 
     PairState& pair(ModePair p) { return pairs[static_cast<std::size_t>(p)]; }
     PairState pair(ModePair p) const { return pairs[static_cast<std::size_t>(p)]; }

@@ -24,7 +24,18 @@ constexpr int RowCaptions = 33;
 } // namespace
 
 DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hooks, QWidget* parent)
-    : QWidget(parent), m_state(state), m_screen(screen), m_hooks(std::move(hooks))
+    : QWidget(parent), m_grid(new DisplayBoxGridState(state, screen, std::move(hooks), this))
+{
+    buildControls();
+}
+
+DisplayBoxGrid::DisplayBoxGrid(DisplayBoxGridState& state, QWidget* parent)
+    : QWidget(parent), m_grid(&state)
+{
+    buildControls();
+}
+
+void DisplayBoxGrid::buildControls()
 {
     setObjectName(QStringLiteral("DisplayBoxGrid"));
     auto* column = new QVBoxLayout(this);
@@ -33,7 +44,7 @@ DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hook
     auto* counts = new QHBoxLayout;
     auto* label3 =
         Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Displays (max 128)"));
-    m_text2 = Controls::textBox(this, QStringLiteral("Text2"), QStringLiteral("128"));
+    m_text2 = Controls::textBox(this, QStringLiteral("Text2"), m_grid->countText());
     m_text2->setAlignment(Qt::AlignCenter);
     m_text2->setFixedWidth(m_text2->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     label3->setBuddy(m_text2);
@@ -50,7 +61,7 @@ DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hook
         m_optionGroup->addButton(option, i);
         counts->addWidget(option);
     }
-    Option1(2)->setChecked(true);
+    Option1(m_grid->option())->setChecked(true);
     counts->addSpacing(16);
     m_legend = new QHBoxLayout;
     counts->addLayout(m_legend);
@@ -76,7 +87,7 @@ DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hook
     const int deepest =
         DisplayBoxes::RowStep * (DisplayBoxes::Count / 8 - 1) + DisplayBoxes::BoxSize.height();
     m_boxArea->setFixedSize(Twips::toPixels(QSize(widest, deepest)));
-    if (m_screen.notesBeside) {
+    if (screen().notesBeside) {
         auto* beside = new QHBoxLayout;
         beside->addWidget(m_boxArea, 0, Qt::AlignLeft | Qt::AlignTop);
         notes->addStretch(1);
@@ -87,14 +98,23 @@ DisplayBoxGrid::DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hook
         column->addWidget(m_boxArea, 0, Qt::AlignLeft | Qt::AlignTop);
     }
 
-    // The screen as built: rows of the chosen option's twelve, not yet the settings.
-    applyPlan(::LayoutGrid(m_text2->text(), DisplayBoxes::DesignColumns, m_screen.top));
-    m_marked = m_screen.firstMarked ? 0 : -1;
-
-    connect(m_text2, &QLineEdit::textChanged, this, &DisplayBoxGrid::text2Changed);
+    connect(m_text2, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!m_showing)
+            m_grid->setCountText(text);
+    });
     // The keyboard, the accessibility toggle and a programmatic choice choose an option as a
     // click does, and each runs the handling once.
-    Controls::onChosen(m_optionGroup, this, [this](int id) { optionChosen(id); });
+    Controls::onChosen(m_optionGroup, this, [this](int id) {
+        if (!m_showing)
+            m_grid->chooseOption(id);
+    });
+    connect(m_grid, &DisplayBoxGridState::countTextSet, this, &DisplayBoxGrid::showCountText);
+    connect(m_grid, &DisplayBoxGridState::optionSet, this, &DisplayBoxGrid::showOption);
+    connect(m_grid, &DisplayBoxGridState::planSet, this, &DisplayBoxGrid::showPlan);
+    connect(m_grid, &DisplayBoxGridState::markSet, this, &DisplayBoxGrid::showMark);
+    connect(m_grid, &DisplayBoxGridState::countChanged, this, &DisplayBoxGrid::countChanged);
+    connect(m_grid, &DisplayBoxGridState::columnsChanged, this, &DisplayBoxGrid::columnsChanged);
+    connect(m_grid, &DisplayBoxGridState::displayChosen, this, &DisplayBoxGrid::displayChosen);
 }
 
 DisplayBox* DisplayBoxGrid::box(int k)
@@ -117,13 +137,13 @@ void DisplayBoxGrid::buildBoxes()
     small.setPointSize(6);
     for (int k = 0; k < DisplayBoxes::Count; ++k) {
         auto* b = new DisplayBox(k, m_boxArea);
-        if (m_screen.numbered && k >= FirstSmallBox)
+        if (screen().numbered && k >= FirstSmallBox)
             b->setFont(small);
         if (k > 0)
             b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (k == m_marked)
+        if (k == m_grid->markedBox())
             b->setColour(Rgb::Black);
-        connect(b, &DisplayBox::doubleClicked, this, &DisplayBoxGrid::boxDoubleClicked);
+        connect(b, &DisplayBox::doubleClicked, m_grid, &DisplayBoxGridState::chooseDisplay);
         m_boxes[std::size_t(k)] = b;
     }
     for (int i = 0; i < RowCaptions; ++i) {
@@ -132,19 +152,14 @@ void DisplayBoxGrid::buildBoxes()
         caption->hide();
         m_rowCaptions[std::size_t(i)] = caption;
     }
-    applyPlan(m_plan);
+    showPlan();
 }
 
-void DisplayBoxGrid::LayoutGrid()
+void DisplayBoxGrid::showPlan()
 {
-    applyPlan(::LayoutGrid(m_text2->text(), m_state.GridColumns, m_screen.top));
-}
-
-void DisplayBoxGrid::applyPlan(const GridPlan& plan)
-{
-    m_plan = plan;
     if (!boxesBuilt())
         return;
+    const GridPlan& plan = m_grid->plan();
     for (int k = 0; k < DisplayBoxes::Count; ++k) {
         DisplayBox* b = m_boxes[std::size_t(k)];
         if (k >= plan.shown) {
@@ -153,7 +168,7 @@ void DisplayBoxGrid::applyPlan(const GridPlan& plan)
         }
         const QPoint at = plan.boxAt(k);
         b->move(Twips::toPixels(QPoint(at.x(), at.y() - plan.top)));
-        if (m_screen.numbered)
+        if (screen().numbered)
             b->setText(QString::number(k + 1));
         b->show();
     }
@@ -161,65 +176,35 @@ void DisplayBoxGrid::applyPlan(const GridPlan& plan)
         caption->hide();
 }
 
-void DisplayBoxGrid::setCountText(const QString& text)
+void DisplayBoxGrid::showCountText(const QString& text)
 {
+    // Set only when it differs, so that the user's own typing keeps its cursor.
+    if (m_text2->text() == text)
+        return;
+    m_showing = true;
     m_text2->setText(text);
+    m_showing = false;
+}
+
+void DisplayBoxGrid::showOption(int i)
+{
+    if (Option1(i)->isChecked())
+        return;
+    m_showing = true;
+    Option1(i)->setChecked(true);
+    m_showing = false;
+}
+
+void DisplayBoxGrid::showMark()
+{
+    if (!boxesBuilt())
+        return;
+    const int marked = m_grid->markedBox();
+    for (int k = 0; k < DisplayBoxes::Count; ++k)
+        m_boxes[std::size_t(k)]->setColour(k == marked ? Rgb::Black : Rgb::Cyan);
 }
 
 QString DisplayBoxGrid::countText(double displayCount)
 {
-    return settingsNumber(displayCount).trimmed();
-}
-
-void DisplayBoxGrid::takeSettings()
-{
-    setCountText(countText(m_state.DisplayCount));
-    for (int i = 1; i <= 5; ++i)
-        if (DisplayBoxes::ColumnChoices[i - 1] == m_state.GridColumns)
-            Option1(i)->setChecked(true);
-}
-
-void DisplayBoxGrid::markSelected(int k)
-{
-    m_marked = k;
-    if (!boxesBuilt())
-        return;
-    for (DisplayBox* b : m_boxes)
-        b->setColour(Rgb::Cyan);
-    m_boxes[std::size_t(k)]->setColour(Rgb::Black);
-}
-
-void DisplayBoxGrid::text2Changed(const QString& text)
-{
-    if (m_hooks.clearSendConfirm)
-        m_hooks.clearSendConfirm();
-    const GridPlan plan = ::LayoutGrid(text, m_state.GridColumns, m_screen.top);
-    if (plan.textChanged(text)) {
-        // A count above 128 becomes "128"; the change that this makes does the rest.
-        m_text2->setText(plan.text);
-        return;
-    }
-    m_state.DisplayCount = plan.displayCount;
-    applyPlan(plan);
-    if (m_hooks.saveDefaults)
-        m_hooks.saveDefaults();
-    emit countChanged(plan.displayCount);
-}
-
-void DisplayBoxGrid::optionChosen(int i)
-{
-    m_state.GridColumns = DisplayBoxes::ColumnChoices[i - 1];
-    LayoutGrid();
-    if (m_hooks.saveDefaults)
-        m_hooks.saveDefaults();
-    emit columnsChanged(m_state.GridColumns);
-}
-
-void DisplayBoxGrid::boxDoubleClicked(int k)
-{
-    if (m_hooks.clearSendConfirm)
-        m_hooks.clearSendConfirm();
-    markSelected(k);
-    m_state.SelectedDisplay = k + 1;
-    emit displayChosen(k);
+    return DisplayBoxGridState::countTextOf(displayCount);
 }

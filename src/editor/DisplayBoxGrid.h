@@ -1,11 +1,11 @@
 #pragma once
 
+#include "editor/DisplayBoxGridState.h"
 #include "editor/GridLayout.h"
 
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 struct AppState;
 class DisplayBox;
@@ -18,34 +18,24 @@ class QRadioButton;
 // The grid of display boxes that the animation and static screens share: the boxes
 // Text1(0..127), the display count Text2 with Label3, the column options Option1(1..5) with
 // Label10, the fixed texts Label11 and Label12 and the hidden row captions Label1(0..32).
-// It owns the count, column and double-click handling as far as the boxes go; what the
-// frames, the Test button or the static text add comes through the signals.
+// It shows a DisplayBoxGridState, whose handling of the count, the columns and a
+// double-click it runs; what the frames, the Test button or the static text add comes
+// through the signals.
 class DisplayBoxGrid : public QWidget
 {
     Q_OBJECT
 public:
-    // How the grid differs between the two screens.
-    struct Screen
-    {
-        int top;          // the first row's top edge, twips
-        bool numbered;    // shown boxes carry their display numbers, 100 to 128 in a small font
-        bool firstMarked; // box 0 starts black, the selected display of the start-up
-        // The numbering notes Label11 and Label12 stand beside the boxes, in the room the
-        // narrower rows leave, rather than above them: the animation screen's frames make it
-        // wide and tall, and the two lines would make it taller than a laptop's screen.
-        bool notesBeside = false;
-    };
-    static constexpr Screen Animation{DisplayBoxes::AnimationTop, true, true, true};
-    static constexpr Screen Static{DisplayBoxes::StaticTop, false, false, false};
+    using Screen = DisplayBoxGridState::Screen;
+    using Hooks = DisplayBoxGridState::Hooks;
+    static constexpr Screen Animation = DisplayBoxGridState::Animation;
+    static constexpr Screen Static = DisplayBoxGridState::Static;
 
-    // What the handlers need of the rest of the program; either may be empty.
-    struct Hooks
-    {
-        std::function<void()> clearSendConfirm; // the screen's SendConfirm emptied and hidden
-        std::function<void()> saveDefaults;     // the settings file written from AppState
-    };
-
+    // A grid with a state of its own.
     DisplayBoxGrid(AppState& state, const Screen& screen, Hooks hooks, QWidget* parent = nullptr);
+    // The controls of a state that the program keeps: they show what it holds now.
+    explicit DisplayBoxGrid(DisplayBoxGridState& state, QWidget* parent = nullptr);
+
+    DisplayBoxGridState& state() { return *m_grid; }
 
     // Typed handles for the editors and the program. The boxes are built when the grid is
     // first shown or a box is first asked for, so a screen that is never opened costs little
@@ -57,27 +47,27 @@ public:
     QRadioButton* Option1(int i) const { return m_options[std::size_t(i - 1)]; }
     // Where the animation screen puts its legend, beside the column options.
     QBoxLayout* legendArea() const { return m_legend; }
-    const Screen& screen() const { return m_screen; }
+    const Screen& screen() const { return m_grid->screen(); }
 
     // Places, numbers, shows and hides the boxes from Text2 and GridColumns.
-    void LayoutGrid();
+    void LayoutGrid() { m_grid->LayoutGrid(); }
     // What the last layout did.
-    const GridPlan& plan() const { return m_plan; }
+    const GridPlan& plan() const { return m_grid->plan(); }
 
     // Sets Text2; its change handling runs when the text changes.
-    void setCountText(const QString& text);
+    void setCountText(const QString& text) { m_grid->setCountText(text); }
     // A display count as Text2 shows it: "128", "12.5".
     static QString countText(double displayCount);
     // Text2 becomes DisplayCount and the option equal to GridColumns is chosen; each runs
     // its handling only when it changes something. A GridColumns none of the five options
     // offers chooses nothing.
-    void takeSettings();
+    void takeSettings() { m_grid->takeSettings(); }
 
     // Colours every box cyan and box k black, as a double-click on box k does, without the
     // rest of the double-click handling.
-    void markSelected(int k);
+    void markSelected(int k) { m_grid->markSelected(k); }
     // The box shown black, -1 for none.
-    int markedBox() const { return m_marked; }
+    int markedBox() const { return m_grid->markedBox(); }
 
 signals:
     // After Text2's change handling (DisplayCount set, grid laid out, settings written).
@@ -91,15 +81,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildControls();
     void buildBoxes();
-    void text2Changed(const QString& text);
-    void optionChosen(int i);
-    void boxDoubleClicked(int k);
-    void applyPlan(const GridPlan& plan);
+    void showCountText(const QString& text);
+    void showOption(int i);
+    void showPlan();
+    void showMark();
 
-    AppState& m_state;
-    Screen m_screen;
-    Hooks m_hooks;
+    DisplayBoxGridState* m_grid;
+    // True while the controls take what the state says, so that their change signals are
+    // not handed back to it.
+    bool m_showing = false;
     QLineEdit* m_text2 = nullptr;
     QButtonGroup* m_optionGroup = nullptr;
     std::array<QRadioButton*, 5> m_options{};
@@ -107,6 +99,4 @@ private:
     std::array<QLabel*, 33> m_rowCaptions{};
     QBoxLayout* m_legend = nullptr;
     QWidget* m_boxArea = nullptr;
-    GridPlan m_plan;
-    int m_marked = -1;
 };

@@ -13,52 +13,93 @@
 #include <QLabel>
 #include <QLineEdit>
 
-DisplayLink::DisplayLink(AppState& state, Services& services, QWidget* main, QWidget* anim,
-                         QWidget* statics, QObject* parent)
+DisplayLink::DisplayLink(AppState& state, Services& services, QWidget* main, QObject* parent)
     : QObject(parent), m_state(state), m_services(services)
 {
-    const std::array<QWidget*, 4> windows{nullptr, main, anim, statics};
-    for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {
-        m_serials[screen] = new OrvexSerial(state, services, windows[screen]);
-        m_panels[screen] = new ModePanel(screen, windows[screen]);
-        m_serials[screen]->setProgressLabel(m_panels[screen]->progress());
-        m_serials[screen]->setStopButton(m_panels[screen]->stopButton());
-    }
-    connect(m_panels[ScreenMain], &ModePanel::commandClicked, this,
-            [this](Command c) { runMainCommand(c); });
-    connect(m_panels[ScreenAnim], &ModePanel::commandClicked, this, [this](Command c) {
-        if (c == Command::SyncOn)
-            SyncOnClick();
-        else if (c == Command::SendRate)
-            SendRateClick();
-        else
-            runAnimCommand(c);
-    });
-    connect(m_panels[ScreenAnim], &ModePanel::syncClicked, this, &DisplayLink::SyncClick);
-    connect(m_panels[ScreenStatic], &ModePanel::commandClicked, this,
-            &DisplayLink::runStaticCommand);
-    showPanels();
+    attach(ScreenMain, main);
 }
 
-OrvexSerial& DisplayLink::serial(int screen) const
+void DisplayLink::attach(int screen, QWidget* window)
 {
+    if (screen < ScreenMain || screen > ScreenStatic || m_panels[screen])
+        return;
+    auto* serial = new OrvexSerial(m_state, m_services, window);
+    auto* panel = new ModePanel(screen, window);
+    m_serials[screen] = serial;
+    m_panels[screen] = panel;
+    serial->setProgressLabel(panel->progress());
+    serial->setStopButton(panel->stopButton());
+    switch (screen) {
+    case ScreenMain:
+        connect(panel, &ModePanel::commandClicked, this, [this](Command c) { runMainCommand(c); });
+        break;
+    case ScreenAnim:
+        connect(panel, &ModePanel::commandClicked, this, [this](Command c) {
+            if (c == Command::SyncOn)
+                SyncOnClick();
+            else if (c == Command::SendRate)
+                SendRateClick();
+            else
+                runAnimCommand(c);
+        });
+        connect(panel, &ModePanel::syncClicked, this, &DisplayLink::SyncClick);
+        break;
+    default:
+        connect(panel, &ModePanel::commandClicked, this, &DisplayLink::runStaticCommand);
+        break;
+    }
+    panel->showState(m_state.Panel);
+    if (m_confirmCleared[screen])
+        Controls::clearCaption(panel->SendConfirm());
+}
+
+bool DisplayLink::built(int screen) const
+{
+    return screen >= ScreenMain && screen <= ScreenStatic && m_panels[screen];
+}
+
+void DisplayLink::ensure(int screen)
+{
+    if (!built(screen) && m_build)
+        m_build(screen);
+}
+
+OrvexSerial& DisplayLink::serial(int screen)
+{
+    ensure(screen);
     return *m_serials.at(static_cast<std::size_t>(screen));
 }
 
-ModePanel& DisplayLink::panel(int screen) const
+ModePanel& DisplayLink::panel(int screen)
 {
+    ensure(screen);
     return *m_panels.at(static_cast<std::size_t>(screen));
 }
 
-QLabel* DisplayLink::confirmOf(int screen) const
+QLabel* DisplayLink::confirmOf(int screen)
 {
     return panel(screen).SendConfirm();
+}
+
+void DisplayLink::clearConfirmation(int screen)
+{
+    if (built(screen))
+        Controls::clearCaption(m_panels[screen]->SendConfirm());
+    else if (screen >= ScreenMain && screen <= ScreenStatic)
+        m_confirmCleared[screen] = true;
+}
+
+void DisplayLink::showPicLabel(int display)
+{
+    m_state.Panel.picLabel = display;
+    showPanels();
 }
 
 void DisplayLink::showPanels()
 {
     for (int screen = ScreenMain; screen <= ScreenStatic; ++screen)
-        m_panels[screen]->showState(m_state.Panel);
+        if (m_panels[screen])
+            m_panels[screen]->showState(m_state.Panel);
 }
 
 bool DisplayLink::sendShort(OrvexSerial& serial, Command command, std::uint8_t value)

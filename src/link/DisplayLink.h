@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class ModePanel;
 class OrvexSerial;
@@ -22,14 +23,26 @@ class DisplayLink : public QObject
 {
     Q_OBJECT
 public:
-    // windows: the main, animation and static screens, which come to own the panels and
-    // serial components.
-    DisplayLink(AppState& state, Services& services, QWidget* main, QWidget* anim, QWidget* statics,
-                QObject* parent = nullptr);
+    // main: the main screen, which comes to own its panel and serial component. Those of
+    // the animation and static screens are built with their windows (attach).
+    DisplayLink(AppState& state, Services& services, QWidget* main, QObject* parent = nullptr);
 
-    // screen: ScreenMain, ScreenAnim or ScreenStatic.
-    OrvexSerial& serial(int screen) const;
-    ModePanel& panel(int screen) const;
+    // Builds the serial component and the panel of the animation or static screen in its
+    // window; the panel shows AppState::Panel and what the start-up gave it.
+    void attach(int screen, QWidget* window);
+    // How a screen whose panel or serial component is asked for before its window exists
+    // gets built; the builder attaches it.
+    void setScreenBuilder(std::function<void(int screen)> build) { m_build = std::move(build); }
+    bool built(int screen) const;
+
+    // screen: ScreenMain, ScreenAnim or ScreenStatic. Builds the screen when it is not yet.
+    OrvexSerial& serial(int screen);
+    ModePanel& panel(int screen);
+
+    // The screen's SendConfirm emptied and hidden; on a screen not built yet, once it is.
+    void clearConfirmation(int screen);
+    // The animation screen's Label9: "PIC " and the display.
+    void showPicLabel(int display);
 
     // The main screen's handler of a command: changes the panel for the mode commands, sends
     // the bytes and writes the main screen's SendConfirm. False when nothing was confirmed
@@ -57,11 +70,15 @@ public:
 private:
     bool sendShort(OrvexSerial& serial, Command command, std::uint8_t value);
     bool readRate(QStringView text, const QString& what, std::uint8_t* value);
-    QLabel* confirmOf(int screen) const;
+    QLabel* confirmOf(int screen);
+    void ensure(int screen);
 
     AppState& m_state;
     Services& m_services;
     QLineEdit* m_scrollRate = nullptr;
     std::array<ModePanel*, 4> m_panels{};
     std::array<OrvexSerial*, 4> m_serials{};
+    std::function<void(int screen)> m_build;
+    // SendConfirm cleared while its screen was not built yet.
+    std::array<bool, 4> m_confirmCleared{};
 };

@@ -172,4 +172,8 @@ void ModePanel::showState(const PanelState& state)
         w->setEnabled(look.enabled);
         Controls::setColour(w, look.colour);
     }
+    const QString pic =
+        state.picLabel >= 0 ? QStringLiteral("PIC ") + QString::number(state.picLabel) : QString();
+    if (m_picLabel && m_picLabel->text() != pic)
+        Controls::setCaption(m_picLabel, pic);
 }

@@ -1,6 +1,9 @@
 #include "moving/ClickSlider.h"
 
+#include "platform/Bevel.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -46,4 +49,28 @@ void ClickSlider::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     emit mouseReleased();
     emit clicked();
+}
+
+void ClickSlider::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+    const QRect handle =
+        style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+    const QPalette& pal = opt.palette;
+    // The track: a channel four pixels deep through the middle of the groove.
+    QRect track(groove.left(), groove.center().y() - 1, groove.width(), 4);
+    Bevel::sunken(p, track, pal.color(QPalette::Base));
+    QColor face = pal.color(QPalette::Button);
+    if (!(opt.state & QStyle::State_Enabled))
+        face = Bevel::blend(face, pal.color(QPalette::Window), 96);
+    if (isSliderDown())
+        Bevel::pressed(p, handle, face);
+    else
+        Bevel::raised(p, handle, face);
+    if ((opt.state & QStyle::State_HasFocus) && (opt.state & QStyle::State_KeyboardFocusChange))
+        Bevel::focusFrame(p, rect(), pal.color(QPalette::WindowText));
 }

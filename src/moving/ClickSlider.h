@@ -5,6 +5,9 @@
 // A horizontal slider that tells a user's mouse click apart from any other change of its
 // value: clicked() and mouseReleased() come only from the mouse, never from the keyboard
 // or from setValue(). A click on the track beside the thumb moves it by the page step.
+// It draws itself as a sunken track and a raised thumb of plain edges, where the toolkit's
+// rounded, blended ones cost a tenth of the main screen's first paint; the thumb stands
+// where the toolkit places it, so clicks and drags find it there.
 class ClickSlider : public QSlider
 {
     Q_OBJECT
@@ -20,6 +23,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

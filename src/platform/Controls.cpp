@@ -1,7 +1,11 @@
 #include "platform/Controls.h"
 
+#include "platform/CommandButton.h"
+#include "platform/TextBoxStyle.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,26 +20,32 @@ QString arrayName(const QString& name, int index)
     return name + u'_' + QString::number(index);
 }
 
-void setColour(QWidget* w, const QColor& colour)
+// The roles a design colour sets, built once per colour: the program gives a few colours to
+// some two hundred controls, and every other role still comes from the control's parent.
+static const QPalette& paletteOf(const QColor& colour)
 {
-    if (!colour.isValid())
-        return;
-    w->setProperty(ColourProperty, colour);
-    QPalette p = w->palette();
+    static QHash<QRgb, QPalette> built;
+    auto it = built.constFind(colour.rgba());
+    if (it != built.constEnd())
+        return *it;
+    QPalette p;
     p.setColor(QPalette::Window, colour);
     p.setColor(QPalette::Button, colour);
     p.setColor(QPalette::Base, colour);
     // Dark backgrounds (the black display box) need light text to stay readable.
-    if (colour.lightness() < 96) {
-        p.setColor(QPalette::WindowText, Qt::white);
-        p.setColor(QPalette::Text, Qt::white);
-        p.setColor(QPalette::ButtonText, Qt::white);
-    } else {
-        p.setColor(QPalette::WindowText, Qt::black);
-        p.setColor(QPalette::Text, Qt::black);
-        p.setColor(QPalette::ButtonText, Qt::black);
-    }
-    w->setPalette(p);
+    const QColor text = colour.lightness() < 96 ? QColor(Qt::white) : QColor(Qt::black);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, text);
+    return *built.insert(colour.rgba(), p);
+}
+
+void setColour(QWidget* w, const QColor& colour)
+{
+    if (!colour.isValid() || colourOf(w) == colour)
+        return;
+    w->setProperty(ColourProperty, colour);
+    w->setPalette(paletteOf(colour));
     w->setAutoFillBackground(true);
 }
 
@@ -52,7 +62,7 @@ QColor colourOf(const QWidget* w)
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QColor& colour)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new CommandButton(caption, parent);
     b->setObjectName(name);
     b->setAccessibleName(caption);
     setColour(b, colour);
@@ -73,6 +83,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, cons
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text)
 {
     auto* t = new QLineEdit(text, parent);
+    t->setStyle(TextBoxStyle::instance());
     t->setObjectName(name);
     t->setAccessibleName(name);
     return t;

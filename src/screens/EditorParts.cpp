@@ -37,12 +37,12 @@ void Lumora::ensurePart(int screen)
         return;
     const std::array<EditorBuilder, 4> builders{nullptr, asPart<buildMoving>, asPart<buildAnim>,
                                                 asPart<buildStatic>};
-    const std::array<EditorWindow*, 4> windows{nullptr, m_main, m_anim, m_static};
+    EditorWindow& editorWindow = window(screen);
     const std::array<DisplayBoxGrid*, 4> grids{nullptr, nullptr, m_animGrid, m_staticGrid};
     EditorContext context{screen,
                           m_state,
                           *m_services,
-                          *windows[screen],
+                          editorWindow,
                           m_link->panel(screen),
                           m_link->serial(screen),
                           *m_dir,

@@ -1,6 +1,7 @@
 #include "screens/Lumora.h"
 
 #include "app/Startup.h"
+#include "editor/DisplayBoxGridState.h"
 #include "link/SerialPortList.h"
 #include "editor/EditorPart.h"
 #include "screens/LumoraAnim.h"
@@ -14,12 +15,21 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+class Lumora::ErrorChannel : public ErrorSink
+{
+public:
+    explicit ErrorChannel(Lumora& app) : m_app(app) {}
+    void report(const AppError& error) override { m_app.errorScreen().report(error); }
+
+private:
+    Lumora& m_app;
+};
+
 Lumora::Lumora(const Platform& platform)
-    : m_error(new LumoraShowError(m_state, platform.dialogs)),
-      m_services(new Services{platform.dialogs, platform.clock, platform.editor, *m_error,
+    : m_dialogs(platform.dialogs), m_errorChannel(std::make_unique<ErrorChannel>(*this)),
+      m_services(new Services{platform.dialogs, platform.clock, platform.editor, *m_errorChannel,
                               platform.serial, platform.drives, platform.startupFolder}),
-      m_main(new LumoraMain), m_anim(new LumoraAnim), m_static(new LumoraStatic),
-      m_dir(new LumoraDir(m_state, *m_services)),
+      m_main(new LumoraMain), m_dir(new LumoraDir(m_state, *m_services)),
       m_ownPortList(platform.ports ? nullptr : std::make_unique<QtSerialPortList>()),
       m_portList(platform.ports ? *platform.ports : *m_ownPortList)
 {
@@ -44,6 +54,33 @@ Lumora::~Lumora()
     delete m_anim;
     delete m_main;
     delete m_error;
+}
+
+bool Lumora::built(Window window) const
+{
+    switch (window) {
+    case Window::Anim:
+        return m_anim != nullptr;
+    case Window::Static:
+        return m_static != nullptr;
+    case Window::Error:
+        return m_error != nullptr;
+    default:
+        return true;
+    }
+}
+
+LumoraShowError& Lumora::errorScreen()
+{
+    // Nothing here reports, so a report that builds the screen is shown on it as it came.
+    if (!m_error) {
+        m_error = new LumoraShowError(m_state, m_dialogs);
+        connect(m_error, &LumoraShowError::exitClicked, this, [this] {
+            m_dir->hide();
+            openScreen(m_main);
+        });
+    }
+    return *m_error;
 }
 
 bool Lumora::start()

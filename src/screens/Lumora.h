@@ -22,6 +22,7 @@ class EditorPart;
 class EditorWindow;
 class DirectoryClient;
 class DisplayBoxGrid;
+class DisplayBoxGridState;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start; all windows live until the program ends.
@@ -49,6 +50,11 @@ public:
     // the program must end.
     bool start();
 
+    // The five windows. Those the user has not reached yet are built when first touched: a
+    // screen opened, a report, a caller asking for one below.
+    enum class Window { Main, Anim, Static, Dir, Error };
+    bool built(Window window) const;
+
     AppState& state() { return m_state; }
     Services& services() { return *m_services; }
     LumoraMain& main() { return *m_main; }
@@ -56,7 +62,8 @@ public:
     LumoraAnim& anim();
     LumoraStatic& statics();
     LumoraDir& dir() { return *m_dir; }
-    LumoraShowError& errorScreen() { return *m_error; }
+    // The error screen, built on its first report (or when first asked for here).
+    LumoraShowError& errorScreen();
     DisplayLink& link() { return *m_link; }
     // The serial ports window that the main screen's Ports button opens.
     PortsWindow& ports();
@@ -65,9 +72,11 @@ public:
     // first asked for here), from what AppState and the screen's panel and grid hold then,
     // so the main screen paints without waiting for two hidden screens.
     EditorPart& part(int screen);
-    // The display-box grids of the animation and static screens.
-    DisplayBoxGrid& animGrid() { return *m_animGrid; }
-    DisplayBoxGrid& staticGrid() { return *m_staticGrid; }
+    // The display-box grids of the animation and static screens (their windows built).
+    DisplayBoxGrid& animGrid();
+    DisplayBoxGrid& staticGrid();
+    // The editor window of a screen number, built when it is not yet.
+    EditorWindow& window(int screen);
     // The main screen's editor as the directory screen serves it (Reload File, Label7).
     DirectoryClient& movingDirectoryClient();
 
@@ -84,12 +93,20 @@ signals:
     void quitRequested();
 
 private:
+    // Reports go through here to the error screen, which is built for the first one.
+    class ErrorChannel;
+
     // Each subsystem builds its parts, places them in the windows and binds their events.
     void bindShell();
     void bindLink();
     void bindGrids();
     void bindEditors();
     void bindFiles();
+    // The animation or static screen's window with its panel, grid and buttons; its
+    // editor comes later (ensurePart).
+    void buildWindow(int screen);
+    void addDirButton(int screen, EditorWindow* window);
+    void addNavButton(EditorWindow* on, const QString& name, const QString& caption, int target);
 
     // Shell handlers.
     void comClicked(int index);
@@ -106,11 +123,13 @@ private:
     bool saveForLeaving(EditorWindow* window);
 
     AppState m_state;
-    LumoraShowError* m_error;
+    Dialogs& m_dialogs;
+    LumoraShowError* m_error = nullptr; // built on first use; see errorScreen()
+    std::unique_ptr<ErrorChannel> m_errorChannel;
     std::unique_ptr<Services> m_services;
     LumoraMain* m_main;
-    LumoraAnim* m_anim;
-    LumoraStatic* m_static;
+    LumoraAnim* m_anim = nullptr;     // built on first use; see window()
+    LumoraStatic* m_static = nullptr; // built on first use; see window()
     LumoraDir* m_dir;
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
@@ -120,6 +139,9 @@ private:
     PortsWindow* m_ports = nullptr;                     // a window owned by the main screen
     std::array<std::unique_ptr<EditorPart>, 4> m_parts; // built on first use; see part()
     bool m_ending = false;
+    // What the animation and static screens' grids hold from start-up on, by screen number;
+    // their controls come with the windows.
+    std::array<std::unique_ptr<DisplayBoxGridState>, 4> m_gridStates;
     DisplayBoxGrid* m_animGrid = nullptr;   // a child of the animation screen
     DisplayBoxGrid* m_staticGrid = nullptr; // a child of the static screen
 };

@@ -8,6 +8,7 @@
 #include "link/ModePanel.h"
 #include "link/PortsWindow.h"
 #include "editor/DisplayBoxGrid.h"
+#include "editor/DisplayBoxGridState.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "screens/LumoraAnim.h"
@@ -33,17 +34,16 @@ namespace {
 class ShellStartupScreens : public StartupScreens
 {
 public:
-    ShellStartupScreens(Lumora& app, QButtonGroup& com) : m_app(app), m_com(com) {}
+    ShellStartupScreens(Lumora& app, QButtonGroup& com, DisplayBoxGridState& animGrid,
+                        DisplayBoxGridState& staticGrid)
+        : m_app(app), m_com(com), m_animGrid(animGrid), m_staticGrid(staticGrid)
+    {}
 
     void clearMainGrid() override
     {
         m_app.part(ScreenMain).directoryClient()->setReminderShown(false);
     }
-    void showPicLabel(int display) override
-    {
-        if (QLabel* label9 = m_app.link().panel(ScreenAnim).picLabel())
-            Controls::setCaption(label9, QStringLiteral("PIC ") + QString::number(display));
-    }
+    void showPicLabel(int display) override { m_app.link().showPicLabel(display); }
     void chooseComPort(int index) override
     {
         if (auto* b = m_com.button(index))
@@ -51,9 +51,10 @@ public:
     }
     void setDisplayCountBoxes(double count) override
     {
-        const QString text = DisplayBoxGrid::countText(count);
-        m_app.staticGrid().setCountText(text);
-        m_app.animGrid().setCountText(text);
+        // Into what the grids hold: the screens need not be built for it.
+        const QString text = DisplayBoxGridState::countTextOf(count);
+        m_staticGrid.setCountText(text);
+        m_animGrid.setCountText(text);
     }
     QString historyText() const override { return m_app.dir().historyText(); }
     void setHistoryText(const QString& text) override { m_app.dir().setHistoryText(text); }
@@ -70,6 +71,8 @@ public:
 private:
     Lumora& m_app;
     QButtonGroup& m_com;
+    DisplayBoxGridState& m_animGrid;
+    DisplayBoxGridState& m_staticGrid;
 };
 
 } // namespace
@@ -105,33 +108,72 @@ void Lumora::bindShell()
     m_main->controlsArea()->addWidget(animate);
     m_main->controlsArea()->addWidget(staticScreen);
     m_main->controlsArea()->addWidget(finalExit);
-    connect(animate, &QPushButton::clicked, this, [this] { openScreen(m_anim); });
-    connect(staticScreen, &QPushButton::clicked, this, [this] { openScreen(m_static); });
+    connect(animate, &QPushButton::clicked, this, [this] { openScreen(&window(ScreenAnim)); });
+    connect(staticScreen, &QPushButton::clicked, this,
+            [this] { openScreen(&window(ScreenStatic)); });
     // Final Exit ends at once: no prompt, nothing saved, whatever DataChanged holds.
     connect(finalExit, &QPushButton::clicked, this, &Lumora::endProgram);
 
-    auto addNav = [this](EditorWindow* on, const QString& name, const QString& caption,
-                         EditorWindow* target) {
-        auto* b = Controls::button(on, name, caption, Rgb::Green);
-        on->controlsArea()->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, target] { openScreen(target); });
-    };
-    addNav(m_anim, QStringLiteral("MainScreen"), QStringLiteral("Main Screen"), m_main);
-    addNav(m_anim, QStringLiteral("StaticScreen"), QStringLiteral("Static Screen"), m_static);
-    addNav(m_static, QStringLiteral("MainScreen"), QStringLiteral("Main Screen"), m_main);
-    addNav(m_static, QStringLiteral("AnimScreen"), QStringLiteral("Anim Screen"), m_anim);
+    connect(m_main, &EditorWindow::closeRequested, this,
+            [this](bool* accept) { editorClosing(m_main, accept); });
 
-    for (EditorWindow* w : {static_cast<EditorWindow*>(m_main), static_cast<EditorWindow*>(m_anim),
-                            static_cast<EditorWindow*>(m_static)})
-        connect(w, &EditorWindow::closeRequested, this,
-                [this, w](bool* accept) { editorClosing(w, accept); });
+    m_startupScreens = std::make_unique<ShellStartupScreens>(
+        *this, *m_com, *m_gridStates[ScreenAnim], *m_gridStates[ScreenStatic]);
+}
 
-    connect(m_error, &LumoraShowError::exitClicked, this, [this] {
-        m_dir->hide();
-        openScreen(m_main);
-    });
+EditorWindow& Lumora::window(int screen)
+{
+    if (screen == ScreenAnim || screen == ScreenStatic)
+        buildWindow(screen);
+    return screen == ScreenAnim     ? static_cast<EditorWindow&>(*m_anim)
+           : screen == ScreenStatic ? static_cast<EditorWindow&>(*m_static)
+                                    : static_cast<EditorWindow&>(*m_main);
+}
 
-    m_startupScreens = std::make_unique<ShellStartupScreens>(*this, *m_com);
+void Lumora::buildWindow(int screen)
+{
+    EditorWindow* w = nullptr;
+    if (screen == ScreenAnim && !m_anim)
+        w = m_anim = new LumoraAnim;
+    else if (screen == ScreenStatic && !m_static)
+        w = m_static = new LumoraStatic;
+    if (!w)
+        return;
+    // Its panel shows the mirrored state and whatever the start-up gave it, its grid what
+    // the grid's state holds.
+    m_link->attach(screen, w);
+    w->panelArea()->insertWidget(0, &m_link->panel(screen));
+    auto* grid = new DisplayBoxGrid(*m_gridStates[std::size_t(screen)], w);
+    w->editorArea()->addWidget(grid);
+    (screen == ScreenAnim ? m_animGrid : m_staticGrid) = grid;
+    addDirButton(screen, w);
+    addNavButton(w, QStringLiteral("MainScreen"), QStringLiteral("Main Screen"), ScreenMain);
+    if (screen == ScreenAnim)
+        addNavButton(w, QStringLiteral("StaticScreen"), QStringLiteral("Static Screen"),
+                     ScreenStatic);
+    else
+        addNavButton(w, QStringLiteral("AnimScreen"), QStringLiteral("Anim Screen"), ScreenAnim);
+    connect(w, &EditorWindow::closeRequested, this,
+            [this, w](bool* accept) { editorClosing(w, accept); });
+}
+
+void Lumora::addNavButton(EditorWindow* on, const QString& name, const QString& caption, int target)
+{
+    auto* b = Controls::button(on, name, caption, Rgb::Green);
+    on->controlsArea()->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, target] { openScreen(&window(target)); });
+}
+
+DisplayBoxGrid& Lumora::animGrid()
+{
+    window(ScreenAnim);
+    return *m_animGrid;
+}
+
+DisplayBoxGrid& Lumora::staticGrid()
+{
+    window(ScreenStatic);
+    return *m_staticGrid;
 }
 
 PortsWindow& Lumora::ports()
@@ -150,11 +192,10 @@ void Lumora::comClicked(int index)
 
 void Lumora::openScreen(EditorWindow* window)
 {
-    ensurePart(screenOf(window));
-    if (window == m_anim)
-        m_animGrid->takeSettings();
-    else if (window == m_static)
-        m_staticGrid->takeSettings();
+    const int number = screenOf(window);
+    ensurePart(number);
+    if (number != ScreenMain)
+        m_gridStates[std::size_t(number)]->takeSettings();
     if (window->isVisible()) {
         // Already open: brought to the front where the user left it, out of the task bar
         // if it was minimised.

@@ -58,11 +58,8 @@ StaticEditor::StaticEditor(AppState& state, Services& services, DisplayBoxGrid& 
     layout->addWidget(m_text3);
     layout->addWidget(m_label7);
 
-    // This screen's confirmation line is shown from the start, with an empty caption.
-    if (m_sendConfirm) {
-        Controls::setCaption(m_sendConfirm, QString());
-        m_sendConfirm->show();
-    }
+    // The confirmation line is the panel's: shown from the start with an empty caption, and
+    // left as the start-up's count change left it when this editor is built later.
     connect(&m_grid, &DisplayBoxGrid::columnsChanged, this, &StaticEditor::columnsChanged);
 }
 

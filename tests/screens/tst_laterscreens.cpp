@@ -1,6 +1,9 @@
 #include "support/FindControl.h"
 #include "support/Fixture.h"
 
+#include "link/DisplayLink.h"
+#include "link/ModePanel.h"
+#include "link/PanelModel.h"
 #include "platform/Controls.h"
 #include "screens/LumoraMain.h"
 
@@ -27,7 +30,54 @@ class TestLaterScreens : public QObject
         return nullptr;
     }
 
+    static void writeGoodFiles(LumoraFixture& f, const QByteArray& settings)
+    {
+        f.writeFile("LumoraClear.sys", "Lumora first loaded 05-27-2006 14:03:09\r\n");
+        f.writeFile("LumoraSettings.sys", settings);
+        f.writeFile("LumoraHistory.sys", f.folder().toLocal8Bit() + "\r\n");
+    }
+
 private slots:
+    // What the user does not see at start-up is not built then.
+    void hiddenWindowsAreNotBuiltAtStartUp()
+    {
+        LumoraFixture f;
+        writeGoodFiles(f, "/\r\n 16 \r\n 128 \r\n\r\n 1 \r\n");
+        QVERIFY(f.start());
+        QVERIFY(f.app->built(Lumora::Window::Main));
+        QVERIFY(window("LumoraMain")->isVisible());
+        const struct
+        {
+            Lumora::Window window;
+            const char* name;
+        } later[] = {{Lumora::Window::Anim, "LumoraAnim"},
+                     {Lumora::Window::Static, "LumoraStatic"},
+                     {Lumora::Window::Error, "LumoraShowError"}};
+        for (const auto& w : later) {
+            QVERIFY2(!f.app->built(w.window), w.name);
+            QVERIFY2(!window(QString::fromLatin1(w.name)), w.name);
+        }
+    }
+
+    // The error screen is built by the report that needs it, and shows that report.
+    void anErrorAtStartUpShowsOnTheErrorScreen()
+    {
+        LumoraFixture f;
+        f.writeFile("LumoraClear.sys", "Lumora first loaded 05-27-2006 14:03:09\r\n");
+        f.writeFile("LumoraSettings.sys", "/\r\n 16 \r\n 128 \r\n\r\n 1 \r\n");
+        QVERIFY(f.start()); // no history file
+        QWidget* shown = window("LumoraShowError");
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY(f.app->built(Lumora::Window::Error));
+        QCOMPARE(findControl<QLabel>(*shown, "Label3")->text(), QStringLiteral("Error number 53"));
+        QCOMPARE(findControl<QLabel>(*shown, "Label7")->text(),
+                 QStringLiteral("Cannot find LumoraHistory.sys file, or its data is corrupted"));
+        QCOMPARE(findControl<QLabel>(*shown, "Label1")->text(),
+                 QStringLiteral("File not found at stated location"));
+        QCOMPARE(f.startup.beeps, 1);
+        QVERIFY(f.app->state().ActionText.isEmpty());
+    }
+
     void startupValuesAreThereWhenFirstShown_data()
     {
         QTest::addColumn<QString>("button"); // on the main screen
@@ -71,6 +121,128 @@ private slots:
         QVERIFY(findControl<QPushButton>(*shown, "SaveIt")->isVisible());
         QCOMPARE(f.readFile("LumoraSettings.sys"), settings); // opening it wrote nothing new
         QVERIFY(f.serial.log.isEmpty());
+    }
+
+    // Each value the start-up gives the animation and static screens, with the screens
+    // unbuilt until the user opens one after doing something on the main screen.
+    void eachStartUpValueIsThereWhenFirstShown_data()
+    {
+        QTest::addColumn<QString>("button");      // on the main screen
+        QTest::addColumn<QString>("name");        // the window it opens
+        QTest::addColumn<QByteArray>("settings"); // the settings file before the start
+        QTest::addColumn<QStringList>("clicks");  // on the main screen before opening
+        QTest::addColumn<QString>("count");       // Text2, DisplayCount when opened
+        QTest::addColumn<int>("option");          // the column option chosen
+        QTest::addColumn<int>("shown");           // boxes shown
+        QTest::addColumn<QByteArray>("written");  // the settings file after the start
+        QTest::addColumn<bool>("confirmHidden");  // SendConfirm, hidden by a count change
+        const struct
+        {
+            const char* button;
+            const char* name;
+        } screens[] = {{"Animate", "LumoraAnim"}, {"StaticScreen", "LumoraStatic"}};
+        for (const auto& sc : screens) {
+            const bool anim = QByteArray(sc.name) == "LumoraAnim";
+            auto row = [&](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(sc.name, what)))
+                       << QString::fromLatin1(sc.button) << QString::fromLatin1(sc.name);
+            };
+            row("128 in 16, nothing clicked")
+                << QByteArray("/\r\n 16 \r\n 128 \r\n\r\n 1 \r\n") << QStringList() << "128" << 3
+                << 128 << QByteArray("/\r\n 16 \r\n 128 \r\n\r\n 1 \r\n") << anim;
+            row("40 in 8, Program Mode")
+                << QByteArray("/\r\n 8 \r\n 40 \r\n\r\n 2 \r\n") << QStringList{"ProgramMode"}
+                << "40" << 1 << 40 << QByteArray("/\r\n 8 \r\n 40 \r\n\r\n 2 \r\n") << true;
+            // A larger count is read as 128 and written so; the count boxes keep their text.
+            row("200 made 128, Run Mode and Moving Mode")
+                << QByteArray("/\r\n 24 \r\n 200 \r\n\r\n 1 \r\n")
+                << QStringList{"RunMode", "MovingMode"} << "128" << 5 << 120
+                << QByteArray("/\r\n 24 \r\n 128 \r\n\r\n 1 \r\n") << anim;
+            row("7 in 20, no whole row")
+                << QByteArray("/\r\n 20 \r\n 7 \r\n\r\n 1 \r\n") << QStringList{"RunMode"} << "7"
+                << 4 << 0 << QByteArray("/\r\n 20 \r\n 7 \r\n\r\n 1 \r\n") << true;
+            row("12.5 in 12, Program Mode then Run Mode")
+                << QByteArray("/\r\n 12 \r\n 12.5 \r\n\r\n 1 \r\n")
+                << QStringList{"ProgramMode", "RunMode", "StopStatic"} << "12" << 2 << 12
+                << QByteArray("/\r\n 12 \r\n 12 \r\n\r\n 1 \r\n") << true;
+        }
+    }
+    void eachStartUpValueIsThereWhenFirstShown()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, count);
+        QFETCH(int, option);
+        QFETCH(int, shown);
+        QFETCH(QByteArray, written);
+        QFETCH(bool, confirmHidden);
+        LumoraFixture f;
+        writeGoodFiles(f, settings);
+        QVERIFY(f.start());
+        QCOMPARE(f.readFile("LumoraSettings.sys"), written);
+        QVERIFY(f.app->state().ActionText == QStringLiteral("Problem after end of setting-up"));
+        for (const QString& c : clicks)
+            QTest::mouseClick(findControl<QPushButton>(f.app->main(), c), Qt::LeftButton);
+        QVERIFY(!f.app->built(Lumora::Window::Anim) && !f.app->built(Lumora::Window::Static));
+        const PanelState panel = f.app->state().Panel;
+
+        QTest::mouseClick(findControl<QPushButton>(f.app->main(), button), Qt::LeftButton);
+        QWidget* shown_ = window(name);
+        QVERIFY(shown_ && shown_->isVisible());
+        QWidget& w = *shown_;
+        QCOMPARE(findControl<QLineEdit>(w, "Text2")->text(), count);
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(findControl<QRadioButton>(w, Controls::arrayName("Option1", i))->isChecked(),
+                     i == option);
+        int boxes = 0;
+        for (int k = 0; k < 128; ++k)
+            boxes += findControl<QWidget>(w, Controls::arrayName("Text1", k))->isVisible();
+        QCOMPARE(boxes, shown);
+        QCOMPARE(findControl<QLabel>(w, "SendConfirm")->isHidden(), confirmHidden);
+        QCOMPARE(findControl<QLabel>(w, "SendConfirm")->text(), QString());
+        // The panel as the main screen left it.
+        QCOMPARE(f.app->state().Panel.mode, panel.mode);
+        for (const QString& control : PanelModel::programGroup() + PanelModel::runGroup()) {
+            auto* c = w.findChild<QWidget*>(control);
+            if (!c)
+                continue; // not on this screen
+            const PanelModel::Look look = PanelModel::lookOf(panel, control);
+            QVERIFY2(c->isVisible() == look.shown, qPrintable(control));
+            QVERIFY2(c->isEnabled() == look.enabled, qPrintable(control));
+            QVERIFY2(Controls::colourOf(c) == look.colour, qPrintable(control));
+        }
+        if (name == "LumoraAnim")
+            QCOMPARE(findControl<QLabel>(w, "Label9")->text(), QStringLiteral("PIC 1"));
+        // Opening the screen wrote nothing new.
+        QCOMPARE(f.readFile("LumoraSettings.sys"), written);
+    }
+
+    // A part that asks for a screen's panel before the user opens it builds the screen with
+    // what the start-up and the main screen gave it; opening it later shows the same window.
+    void askingForAPanelBuildsItsScreen()
+    {
+        LumoraFixture f;
+        writeGoodFiles(f, "/\r\n 8 \r\n 40 \r\n\r\n 1 \r\n");
+        QVERIFY(f.start());
+        QTest::mouseClick(findControl<QPushButton>(f.app->main(), "ProgramMode"), Qt::LeftButton);
+        ModePanel& panel = f.app->link().panel(ScreenAnim);
+        QVERIFY(f.app->built(Lumora::Window::Anim));
+        QVERIFY(!f.app->built(Lumora::Window::Static));
+        QCOMPARE(panel.picLabel()->text(), QStringLiteral("PIC 1"));
+        QVERIFY(!panel.picLabel()->isHidden());
+        QVERIFY(panel.button(Command::MovingMode)->isHidden());
+        QVERIFY(panel.SendConfirm()->isHidden());
+        QTest::mouseClick(findControl<QPushButton>(f.app->main(), "Animate"), Qt::LeftButton);
+        QWidget* shown = window("LumoraAnim");
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(panel.window(), shown);
+        int windows = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            windows += t->objectName() == "LumoraAnim";
+        QCOMPARE(windows, 1);
+        QCOMPARE(findControl<QLineEdit>(*shown, "Text2")->text(), QStringLiteral("40"));
     }
 };
 

@@ -130,7 +130,7 @@ bool readOrClicked(QWidget* w)
     if (auto* label = qobject_cast<QLabel*>(w))
         return !label->text().isEmpty();
     return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-           qobject_cast<QLineEdit*>(w) || qobject_cast<DisplayBox*>(w) || w->inherits("LedCell");
+           qobject_cast<QLineEdit*>(w) || qobject_cast<DisplayBox*>(w) || w->inherits("LedGrid");
 }
 
 // Controls standing on one another: two shown children of one parent that share pixels.
