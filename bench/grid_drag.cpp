@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
 #include <QUndoStack>
@@ -53,17 +54,22 @@ private:
     int m_paints = 0;
 };
 
-// Counts the paint events the cells receive, to show that each drag repaints what it changes.
+// Counts the grid's paint events and the area they cover, in cells' worth of pixels, to show
+// that each drag repaints what it changes and no more.
 class PaintCounter : public QObject
 {
 public:
     int paints = 0;
+    qint64 pixels = 0;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && o->inherits("LedCell"))
+        if (e->type() == QEvent::Paint && o->inherits("LedGrid")) {
             ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                pixels += qint64(r.width()) * r.height();
+        }
         return false;
     }
 };
@@ -102,8 +108,7 @@ std::vector<QPoint> serpentine(QWidget* window, const LedGrid& grid)
     for (int c = 0; c < Grid::Columns; ++c)
         for (int k = 0; k < Grid::Rows; ++k) {
             const int r = c % 2 ? Grid::Rows - 1 - k : k;
-            const QWidget* cell = grid.cell(Grid::cellIndex(c, r));
-            path.push_back(cell->mapTo(window, cell->rect().center()));
+            path.push_back(grid.mapTo(window, grid.cellRect(Grid::cellIndex(c, r)).center()));
         }
     return path;
 }
@@ -144,14 +149,17 @@ int main(int argc, char* argv[])
     int litAfter = 0;
     PaintCounter counter;
     app.installEventFilter(&counter);
-    int cellPaints = 0;
+    int gridPaints = 0;
+    double cellsPainted = 0;
     for (int run = 0; run < runs + 1; ++run) {
         grid.clearAll();
         QApplication::processEvents();
         std::vector<double> d, h, b;
         counter.paints = 0;
+        counter.pixels = 0;
         drag(window, path, true, d);
-        cellPaints = counter.paints;
+        gridPaints = counter.paints;
+        cellsPainted = double(counter.pixels) / (LedGrid::CellSize * LedGrid::CellSize);
         litAfter = int(std::count(grid.cells().begin(), grid.cells().end(), true));
         drag(window, path, false, h);
         drag(bare.windowHandle(), barePath, true, b);
@@ -166,8 +174,9 @@ int main(int argc, char* argv[])
 
     const Figures d = figures(dragUs), h = figures(hoverUs), b = figures(bareUs);
     std::printf("drag across the grid: %d runs of %zu move events, %d of %d cells lit after each "
-                "drag, %d cell paints in a drag, %lld undo steps\n",
-                runs, path.size() - 1, litAfter, Grid::Cells, cellPaints,
+                "drag, %d grid paints in a drag covering %.0f cells' worth of pixels, %lld undo "
+                "steps\n",
+                runs, path.size() - 1, litAfter, Grid::Cells, gridPaints, cellsPainted,
                 static_cast<long long>(f.moving->history().stack().count()));
     std::printf("per move event, microseconds   median      p90      max\n");
     std::printf("  drag painting (program)   %9.1f %8.1f %8.1f\n", d.median, d.p90, d.max);

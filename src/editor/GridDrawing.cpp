@@ -5,39 +5,11 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-// The visible focus cell: a white frame in the gap around the cell, over the cells but
-// never in the way of the mouse.
-class FocusFrame : public QWidget
-{
-public:
-    explicit FocusFrame(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("FocusCell"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const int w = LedGrid::Gap;
-        const QRect r = rect();
-        p.fillRect(r.left(), r.top(), r.width(), w, Qt::white);
-        p.fillRect(r.left(), r.bottom() - w + 1, r.width(), w, Qt::white);
-        p.fillRect(r.left(), r.top(), w, r.height(), Qt::white);
-        p.fillRect(r.right() - w + 1, r.top(), w, r.height(), Qt::white);
-    }
-};
 
 // Points along a move closer together than half a cell, so a fast move passes every cell
 // between its ends.
@@ -45,31 +17,11 @@ constexpr int StepPx = LedGrid::CellSize / 2;
 
 } // namespace
 
-GridDrawing::GridDrawing(LedGrid& grid)
-    : QObject(&grid), m_grid(grid), m_focusFrame(new FocusFrame(&grid))
+GridDrawing::GridDrawing(LedGrid& grid) : QObject(&grid), m_grid(grid)
 {
     setObjectName(QStringLiteral("GridDrawing"));
     grid.setFocusPolicy(Qt::StrongFocus);
     grid.installEventFilter(this);
-    for (int i = 0; i < grid.cellCount(); ++i)
-        grid.cell(i)->installEventFilter(this);
-}
-
-int GridDrawing::cellAt(QPoint p) const
-{
-    if (p.y() < 0 || p.x() < 0)
-        return -1;
-    const int row = p.y() / LedGrid::Pitch;
-    if (row >= ColumnRows || p.y() - row * LedGrid::Pitch >= LedGrid::CellSize)
-        return -1;
-    // Columns sit at a fixed pitch within a frame area; frame gaps move later areas right.
-    int column = std::min(p.x() / LedGrid::Pitch, m_grid.columns() - 1);
-    while (column > 0 && m_grid.columnX(column) > p.x())
-        --column;
-    const int left = m_grid.columnX(column);
-    if (p.x() < left || p.x() >= left + LedGrid::CellSize)
-        return -1;
-    return LedGrid::cellIndex(column, row);
 }
 
 void GridDrawing::setFocusCell(int index)
@@ -79,19 +31,16 @@ void GridDrawing::setFocusCell(int index)
     m_focus = index;
     placeFocusFrame();
     emit focusCellChanged(index);
-    if (m_grid.hasFocus() && QAccessible::isActive()) {
-        QAccessibleEvent event(m_grid.cell(index), QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (m_grid.hasFocus())
+        if (QAccessibleInterface* cell = m_grid.cellToTell(index)) {
+            QAccessibleEvent event(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
 }
 
 void GridDrawing::placeFocusFrame()
 {
-    if (m_focus < 0)
-        return;
-    const int g = LedGrid::Gap;
-    m_focusFrame->setGeometry(m_grid.cell(m_focus)->geometry().adjusted(-g, -g, g, g));
-    m_focusFrame->raise();
+    m_grid.setFramedCell(m_framed ? m_focus : -1);
 }
 
 bool GridDrawing::eventFilter(QObject* watched, QEvent* event)
@@ -101,26 +50,25 @@ bool GridDrawing::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        if (watched != &m_grid)
-            return mouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
-        return false;
+        return watched == &m_grid && mouse(static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress:
         return watched == &m_grid && key(static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
         if (watched == &m_grid) {
             if (m_focus < 0)
                 setFocusCell(0);
+            m_framed = true;
             placeFocusFrame();
-            m_focusFrame->show();
-            if (QAccessible::isActive()) {
-                QAccessibleEvent focus(m_grid.cell(m_focus), QAccessible::Focus);
+            if (QAccessibleInterface* cell = m_grid.cellToTell(m_focus)) {
+                QAccessibleEvent focus(cell, QAccessible::Focus);
                 QAccessible::updateAccessibility(&focus);
             }
         }
         return false;
     case QEvent::FocusOut:
         if (watched == &m_grid) {
-            m_focusFrame->hide();
+            m_framed = false;
+            placeFocusFrame();
             // The window lost the mouse with the focus: a drag in progress ends here.
             if (m_stroke)
                 endStroke();
@@ -132,9 +80,9 @@ bool GridDrawing::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool GridDrawing::mouse(QWidget* cell, QMouseEvent* event)
+bool GridDrawing::mouse(QMouseEvent* event)
 {
-    const QPoint p = cell->mapTo(&m_grid, event->position().toPoint());
+    const QPoint p = event->position().toPoint();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -143,13 +91,14 @@ bool GridDrawing::mouse(QWidget* cell, QMouseEvent* event)
         // A drag whose release never came (the window lost the mouse) ends here.
         if (m_stroke)
             endStroke();
-        m_pressed = cellAt(p);
+        // A press in a gap between the cells draws nothing, and neither does its drag.
+        m_pressed = m_grid.cellAt(p);
+        if (m_pressed < 0)
+            return false;
         m_last = p;
         m_passed.assign(static_cast<std::size_t>(m_grid.cellCount()), false);
-        if (m_pressed >= 0) {
-            m_passed[static_cast<std::size_t>(m_pressed)] = true;
-            setFocusCell(m_pressed);
-        }
+        m_passed[static_cast<std::size_t>(m_pressed)] = true;
+        setFocusCell(m_pressed);
         m_grid.setFocus(Qt::MouseFocusReason);
         return true;
     }
@@ -165,7 +114,7 @@ bool GridDrawing::mouse(QWidget* cell, QMouseEvent* event)
         if (m_stroke) {
             moveTo(p);
             endStroke();
-        } else if (cellAt(p) == first) {
+        } else if (m_grid.cellAt(p) == first) {
             // A press and a release on the same cell: the click.
             m_grid.click(first);
         }
@@ -182,7 +131,7 @@ void GridDrawing::moveTo(QPoint p)
     const QPoint d = p - m_last;
     const int steps = std::max(std::abs(d.x()), std::abs(d.y())) / StepPx + 1;
     for (int k = 1; k <= steps; ++k) {
-        const int cell = cellAt(m_last + d * k / steps);
+        const int cell = m_grid.cellAt(m_last + d * k / steps);
         if (cell >= 0)
             pass(cell);
     }

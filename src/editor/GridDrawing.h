@@ -8,7 +8,6 @@
 class LedGrid;
 class QKeyEvent;
 class QMouseEvent;
-class QWidget;
 
 // How a grid is drawn on, beside a single click: press and drag paints, and the keyboard
 // moves a focus cell and toggles it. Everything it changes goes through the grid's click
@@ -27,8 +26,6 @@ public:
     // The cell the keyboard acts on; -1 until the grid has had the focus or a click.
     int focusCell() const { return m_focus; }
     void setFocusCell(int index);
-    // The cell under a point of the grid, -1 in a gap or outside.
-    int cellAt(QPoint gridPos) const;
 
 signals:
     // A drag began (before its first change) and ended (after its last): one step to undo.
@@ -40,7 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool mouse(QWidget* cell, QMouseEvent* event);
+    bool mouse(QMouseEvent* event);
     bool key(QKeyEvent* event);
     void moveTo(QPoint gridPos);
     void pass(int index);
@@ -48,8 +45,9 @@ private:
     void placeFocusFrame();
 
     LedGrid& m_grid;
-    QWidget* m_focusFrame;
     int m_focus = -1;
+    // The grid has the keyboard focus: the focus cell shows its frame.
+    bool m_framed = false;
     // The press in progress: its first cell, where the pointer was last, the cells passed.
     int m_pressed = -1;
     QPoint m_last;

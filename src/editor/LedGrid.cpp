@@ -1,18 +1,69 @@
 #include "editor/LedGrid.h"
 
 #include "editor/GridDrawing.h"
-#include "editor/LedCellAccessible.h"
+#include "editor/LedGridAccessible.h"
 #include "platform/Controls.h"
 
 #include <QAccessible>
-
-#include <QFrame>
+#include <QPaintEvent>
 #include <QPainter>
 
-QString LedGrid::accessibleNameOf(int index, bool lit) const
+#include <algorithm>
+
+LedGrid::LedGrid(const LedGridShape& shape, QWidget* parent)
+    : QWidget(parent), m_shape(shape),
+      m_lit(static_cast<std::size_t>(shape.columns * ColumnRows), shape.startLit)
+{
+    setObjectName(QStringLiteral("Column1"));
+    setFixedSize(columnX(shape.columns - 1) + CellSize, widthOf(ColumnRows));
+    m_drawing = new GridDrawing(*this);
+    installLedGridAccessible();
+}
+
+LedGrid::~LedGrid()
+{
+    // The drawing goes first: the focus leaves a grid while the widget below it is taken
+    // down, and the drawing would frame a cell of a grid that is no more.
+    delete m_drawing;
+}
+
+int LedGrid::columnX(int column) const
+{
+    const int areas = m_shape.frameColumns > 0 ? column / m_shape.frameColumns : 0;
+    return column * Pitch + areas * m_shape.frameGap;
+}
+
+QRect LedGrid::cellRect(int index) const
+{
+    return QRect(columnX(index / ColumnRows), (index % ColumnRows) * Pitch, CellSize, CellSize);
+}
+
+int LedGrid::cellAt(QPoint p) const
+{
+    if (p.y() < 0 || p.x() < 0)
+        return -1;
+    const int row = p.y() / Pitch;
+    if (row >= ColumnRows || p.y() - row * Pitch >= CellSize)
+        return -1;
+    // Columns sit at a fixed pitch within a frame area; frame gaps move later areas right.
+    int column = std::min(p.x() / Pitch, columns() - 1);
+    while (column > 0 && columnX(column) > p.x())
+        --column;
+    const int left = columnX(column);
+    if (p.x() < left || p.x() >= left + CellSize)
+        return -1;
+    return cellIndex(column, row);
+}
+
+QColor LedGrid::colourOf(int index) const
+{
+    return isLit(index) ? Rgb::Lit : Rgb::Unlit;
+}
+
+QString LedGrid::cellName(int index) const
 {
     const int column = index / ColumnRows;
-    const QString state = lit ? QStringLiteral("lit") : QStringLiteral("unlit");
+    const QString state = isLit(index) ? QStringLiteral("lit") : QStringLiteral("unlit");
     if (m_shape.frameColumns > 0 && m_shape.areaName)
         return QStringLiteral("%1, column %2, row %3, %4")
             .arg(m_shape.areaName(column / m_shape.frameColumns))
@@ -22,75 +73,54 @@ QString LedGrid::accessibleNameOf(int index, bool lit) const
     return QStringLiteral("column %1, row %2, %3").arg(column).arg(index % ColumnRows).arg(state);
 }
 
-LedCell::LedCell(int index, QWidget* parent) : QWidget(parent), m_index(index)
+QAccessibleInterface* LedGrid::accessibleCell(int index) const
 {
-    setObjectName(Controls::arrayName(QStringLiteral("Column1"), index));
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(const_cast<LedGrid*>(this));
+    return grid ? grid->child(index) : nullptr;
 }
 
-void LedCell::setColour(const QColor& colour)
+QAccessibleInterface* LedGrid::cellToTell(int index) const
 {
-    Controls::markColour(this, colour);
-    m_colour = colour;
-    update();
+    // Without an active tool nothing would hear: no interface is made for it.
+    return QAccessible::isActive() ? accessibleCell(index) : nullptr;
 }
 
-void LedCell::paintEvent(QPaintEvent*)
+bool LedGrid::change(int index, bool lit)
 {
-    QPainter(this).fillRect(rect(), m_colour);
-}
-
-LedGrid::LedGrid(const LedGridShape& shape, QWidget* parent)
-    : QWidget(parent), m_shape(shape),
-      m_cells(static_cast<std::size_t>(shape.columns * ColumnRows), nullptr),
-      m_lit(m_cells.size(), shape.startLit)
-{
-    setObjectName(QStringLiteral("LedGrid"));
-    setFixedSize(columnX(shape.columns - 1) + CellSize, widthOf(ColumnRows));
-    const QColor start = shape.startLit ? Rgb::Lit : Rgb::Unlit;
-    for (int i = 0; i < cellCount(); ++i) {
-        auto* c = new LedCell(i, this);
-        c->setGeometry(columnX(i / ColumnRows), (i % ColumnRows) * Pitch, CellSize, CellSize);
-        c->setColour(start);
-        c->setAccessibleName(accessibleNameOf(i, shape.startLit));
-        m_cells[static_cast<std::size_t>(i)] = c;
+    const auto i = static_cast<std::size_t>(index);
+    if (m_lit[i] == lit)
+        return false;
+    m_lit[i] = lit;
+    if (QAccessibleInterface* cell = cellToTell(index)) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent state(cell, checked);
+        QAccessible::updateAccessibility(&state);
+        QAccessibleEvent name(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
     }
-    m_drawing = new GridDrawing(*this);
-    installLedCellAccessible();
-}
-
-int LedGrid::columnX(int column) const
-{
-    const int areas = m_shape.frameColumns > 0 ? column / m_shape.frameColumns : 0;
-    return column * Pitch + areas * m_shape.frameGap;
+    return true;
 }
 
 void LedGrid::setLit(int index, bool lit)
 {
-    const auto i = static_cast<std::size_t>(index);
-    if (m_lit[i] == lit)
-        return;
-    m_lit[i] = lit;
-    m_cells[i]->setColour(lit ? Rgb::Lit : Rgb::Unlit);
-    m_cells[i]->setAccessibleName(accessibleNameOf(index, lit));
-    if (QAccessible::isActive()) {
-        QAccessible::State checked;
-        checked.checked = true;
-        QAccessibleStateChangeEvent event(m_cells[i], checked);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (change(index, lit))
+        update(cellRect(index));
 }
 
 void LedGrid::setCells(const std::vector<bool>& cells)
 {
+    // One repaint of what changed, not one per cell.
+    QRect changed;
     for (int i = 0; i < cellCount() && i < int(cells.size()); ++i)
-        setLit(i, cells[static_cast<std::size_t>(i)]);
+        if (change(i, cells[static_cast<std::size_t>(i)]))
+            changed |= cellRect(i);
+    update(changed);
 }
 
 void LedGrid::clearAll()
 {
-    for (int i = 0; i < cellCount(); ++i)
-        setLit(i, false);
+    setCells(std::vector<bool>(m_lit.size(), false));
 }
 
 ColumnDots LedGrid::column(int column) const
@@ -103,26 +133,86 @@ ColumnDots LedGrid::column(int column) const
 
 void LedGrid::setColumn(int column, const ColumnDots& dots)
 {
+    QRect changed;
     for (int r = 0; r < ColumnRows; ++r)
-        setLit(cellIndex(column, r), dots[static_cast<std::size_t>(r)]);
+        if (change(cellIndex(column, r), dots[static_cast<std::size_t>(r)]))
+            changed |= cellRect(cellIndex(column, r));
+    update(changed);
 }
 
 void LedGrid::copyColumn(int from, int to)
 {
-    for (int r = 0; r < ColumnRows; ++r)
-        setLit(cellIndex(to, r), isLit(cellIndex(from, r)));
+    setColumn(to, column(from));
 }
 
 void LedGrid::insertColumn(int v)
 {
+    std::vector<bool> cells = m_lit;
     for (int c = columns() - 2; c >= v; --c)
-        copyColumn(c, c + 1);
-    setColumn(v, ColumnDots{});
+        for (int r = 0; r < ColumnRows; ++r)
+            cells[std::size_t(cellIndex(c + 1, r))] = cells[std::size_t(cellIndex(c, r))];
+    for (int r = 0; r < ColumnRows; ++r)
+        cells[std::size_t(cellIndex(v, r))] = false;
+    setCells(cells);
 }
 
 void LedGrid::deleteColumn(int v)
 {
+    std::vector<bool> cells = m_lit;
     for (int c = v; c <= columns() - 2; ++c)
-        copyColumn(c + 1, c);
-    setColumn(columns() - 1, ColumnDots{});
+        for (int r = 0; r < ColumnRows; ++r)
+            cells[std::size_t(cellIndex(c, r))] = cells[std::size_t(cellIndex(c + 1, r))];
+    for (int r = 0; r < ColumnRows; ++r)
+        cells[std::size_t(cellIndex(columns() - 1, r))] = false;
+    setCells(cells);
+}
+
+QRect LedGrid::frameRect(int index) const
+{
+    return cellRect(index).adjusted(-Gap, -Gap, Gap, Gap);
+}
+
+void LedGrid::setFramedCell(int index)
+{
+    if (index == m_framed)
+        return;
+    if (m_framed >= 0)
+        update(frameRect(m_framed));
+    m_framed = index;
+    if (m_framed >= 0)
+        update(frameRect(m_framed));
+}
+
+void LedGrid::paintEvent(QPaintEvent* event)
+{
+    // Only the cells the event asks for; the gaps between them show the window behind.
+    const QRegion& region = event->region();
+    const QRect bounds = event->rect();
+    QPainter p(this);
+    const int firstRow = std::max(bounds.top() / Pitch, 0);
+    const int lastRow = std::min(bounds.bottom() / Pitch, ColumnRows - 1);
+    for (int c = 0; c < columns(); ++c) {
+        const int x = columnX(c);
+        if (x > bounds.right())
+            break;
+        if (x + CellSize <= bounds.left())
+            continue;
+        for (int r = firstRow; r <= lastRow; ++r) {
+            const int i = cellIndex(c, r);
+            const QRect cell = cellRect(i);
+            if (region.intersects(cell))
+                p.fillRect(cell, colourOf(i));
+        }
+    }
+    // The focus frame: white, in the gap around its cell.
+    if (m_framed >= 0) {
+        const QRect f = frameRect(m_framed);
+        if (region.intersects(f)) {
+            const int w = Gap;
+            p.fillRect(f.left(), f.top(), f.width(), w, Qt::white);
+            p.fillRect(f.left(), f.bottom() - w + 1, f.width(), w, Qt::white);
+            p.fillRect(f.left(), f.top(), w, f.height(), Qt::white);
+            p.fillRect(f.right() - w + 1, f.top(), w, f.height(), Qt::white);
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "platform/Controls.h"
 
+#include "platform/Caption.h"
 #include "platform/CommandButton.h"
+#include "platform/TextBoxStyle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -70,7 +72,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QColor& colour)
 {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new Caption(caption, parent);
     // Captions are the system's texts, file names and paths: never markup to be rendered.
     l->setTextFormat(Qt::PlainText);
     l->setObjectName(name);
@@ -82,6 +84,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, cons
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text)
 {
     auto* t = new QLineEdit(text, parent);
+    t->setStyle(TextBoxStyle::instance());
     t->setObjectName(name);
     t->setAccessibleName(name);
     return t;

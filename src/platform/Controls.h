@@ -28,7 +28,7 @@ inline const QColor Lit = Orange;
 inline const QColor Unlit = LightGrey;
 } // namespace Rgb
 
-// Every control carries its design name as objectName ("Column1_12" for Column1(12)) and
+// Every control carries its design name as objectName ("Text1_12" for Text1(12)) and
 // its caption as accessible name, so screen readers and GUI tests find it.
 namespace Controls {
 

@@ -2,6 +2,7 @@
 
 #include "support/FindControl.h"
 #include "support/Fixture.h"
+#include "support/GridCells.h"
 
 #include "anim/AnimFile.h"
 #include "anim/AnimFrames.h"
@@ -15,7 +16,8 @@
 #include <QTest>
 
 // The whole program on fakes, with the animation screen shown: the editor is built as the
-// program builds it. Cells and controls are reached by their design names.
+// program builds it. Controls are reached by their design names, the cells through their
+// grid Column1.
 struct AnimFixture : LumoraFixture
 {
     AnimFixture()
@@ -28,9 +30,11 @@ struct AnimFixture : LumoraFixture
     LumoraAnim& anim() { return app->anim(); }
     AppState& state() { return app->state(); }
     template <typename T> T* child(const QString& name) { return findControl<T>(anim(), name); }
-    QWidget* cell(int index) { return child<QWidget>(Controls::arrayName("Column1", index)); }
-    bool lit(int index) { return Controls::colourOf(cell(index)) == Rgb::Lit; }
-    void click(int index) { QTest::mouseClick(cell(index), Qt::LeftButton); }
+    LedGrid& grid() { return gridOf(anim()); }
+    bool lit(int index) { return grid().colourOf(index) == Rgb::Lit; }
+    void click(int index) { clickCell(grid(), index); }
+    // The cell's name as an assistive tool reads it.
+    QString cellName(int index) { return accessibleCellName(grid(), index); }
     void press(const QString& button)
     {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);

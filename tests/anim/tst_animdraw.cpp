@@ -138,9 +138,7 @@ private slots:
         AnimFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.anim()));
         QWindow* w = f.anim().windowHandle();
-        const auto at = [&](int index) {
-            return f.cell(index)->mapTo(&f.anim(), f.cell(index)->rect().center());
-        };
+        const auto at = [&](int index) { return cellCentreIn(f.grid(), index, &f.anim()); };
         // From frame 1's right column across the gap into frame 2's left, along row 4.
         QTest::mousePress(w, Qt::LeftButton, {}, at(Frames::cellIndex(0, 3, 4)));
         QTest::mouseMove(w, at(Frames::cellIndex(1, 1, 4)));

@@ -1,3 +1,4 @@
+#include "support/GridCells.h"
 #include "support/ChainSimFixture.h"
 #include "support/FindControl.h"
 
@@ -50,7 +51,7 @@ private slots:
             drawn << 35 * frame + 7 * (frame % 5) + frame;
         drawn << 210 << 216 << 238 << 244;
         for (int i : drawn)
-            QTest::mouseClick(child<QWidget>(f, Controls::arrayName("Column1", i)), Qt::LeftButton);
+            clickCell(gridOf(f.app->anim()), i);
         press(f, "SaveIt");
         press(f, "LoadIt");
         QTest::mouseDClick(child<QWidget>(f, Controls::arrayName("Text1", 4)), Qt::LeftButton);

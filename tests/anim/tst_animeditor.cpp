@@ -80,9 +80,14 @@ private slots:
     void screenAtStart()
     {
         AnimFixture f;
-        for (int i = 0; i < Frames::Cells; ++i)
+        const QImage shown = f.grid().grab().toImage();
+        for (int i = 0; i < Frames::Cells; ++i) {
             QVERIFY2(f.lit(i), qPrintable(QString::number(i)));
-        QVERIFY(!f.anim().findChild<QWidget*>(Controls::arrayName("Column1", Frames::Cells)));
+            QCOMPARE(shown.pixelColor(cellCentre(f.grid(), i)), Rgb::Lit);
+        }
+        QCOMPARE(f.grid().cellCount(), Frames::Cells);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&f.grid())->childCount(), Frames::Cells);
+        QVERIFY(!accessibleCell(f.grid(), Frames::Cells));
         for (int a = 0; a < 7; ++a)
             QCOMPARE(f.caption(Controls::arrayName("AniFrame", a)),
                      QStringLiteral("Frame %1").arg(a + 1));
@@ -125,11 +130,12 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, where);
         AnimFixture f;
-        QCOMPARE(f.cell(index)->accessibleName(), where + QStringLiteral(", lit"));
+        QCOMPARE(f.cellName(index), where + QStringLiteral(", lit"));
         f.click(index);
         QVERIFY(!f.lit(index));
-        QCOMPARE(Controls::colourOf(f.cell(index)), Rgb::Unlit);
-        QCOMPARE(f.cell(index)->accessibleName(), where + QStringLiteral(", unlit"));
+        QCOMPARE(f.grid().colourOf(index), Rgb::Unlit);
+        QCOMPARE(paintedColour(f.grid(), index), Rgb::Unlit);
+        QCOMPARE(f.cellName(index), where + QStringLiteral(", unlit"));
         QCOMPARE(f.state().DataChanged, 1);
         QVERIFY(f.shown("Label7"));
         // Only that cell changed.
@@ -138,7 +144,8 @@ private slots:
                 QVERIFY(f.lit(i));
         f.click(index);
         QVERIFY(f.lit(index));
-        QCOMPARE(f.cell(index)->accessibleName(), where + QStringLiteral(", lit"));
+        QCOMPARE(paintedColour(f.grid(), index), Rgb::Lit);
+        QCOMPARE(f.cellName(index), where + QStringLiteral(", lit"));
     }
 
     // Clear Workings unlights all 280 and leaves the flags and the bytes to send alone.
@@ -158,8 +165,7 @@ private slots:
         f.press("ClearIt");
         for (int i = 0; i < Frames::Cells; ++i)
             QVERIFY(!f.lit(i));
-        QCOMPARE(f.cell(279)->accessibleName(),
-                 QStringLiteral("test frame, column 4, row 6, unlit"));
+        QCOMPARE(f.cellName(279), QStringLiteral("test frame, column 4, row 6, unlit"));
         QCOMPARE(f.state().DataChanged, edited ? 1 : 0);
         QCOMPARE(f.shown("Label7"), edited);
         AnimBytes fives;

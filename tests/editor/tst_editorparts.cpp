@@ -1,6 +1,7 @@
 #include "support/FakeDirectory.h"
 #include "support/FakeServices.h"
 #include "support/FindControl.h"
+#include "support/GridCells.h"
 
 #include "app/AppState.h"
 #include "app/Services.h"
@@ -115,21 +116,24 @@ private slots:
         QFETCH(int, column5Left);
         LedGrid grid(shape);
         QCOMPARE(grid.cellCount(), cells);
+        QCOMPARE(grid.objectName(), QStringLiteral("Column1"));
         QCOMPARE(grid.columnX(5), column5Left);
         QCOMPARE(grid.width(), grid.columnX(shape.columns - 1) + LedGrid::CellSize);
+        const QImage painted = grid.grab().toImage();
         for (int i = 0; i < cells; ++i) {
-            auto* cell =
-                grid.findChild<LedCell*>(Controls::arrayName(QStringLiteral("Column1"), i));
-            QVERIFY(cell);
+            const QRect cell = grid.cellRect(i);
             QCOMPARE(grid.isLit(i), lit);
-            QCOMPARE(Controls::colourOf(cell), lit ? Rgb::Lit : Rgb::Unlit);
+            QCOMPARE(grid.colourOf(i), lit ? Rgb::Lit : Rgb::Unlit);
+            QCOMPARE(painted.pixelColor(cell.center()), lit ? Rgb::Lit : Rgb::Unlit);
             // Cell 35f + 7c + r is row r of column c of frame area f.
-            QCOMPARE(cell->x(), grid.columnX(i / 7));
-            QCOMPARE(cell->y(), (i % 7) * LedGrid::Pitch);
+            QCOMPARE(cell.x(), grid.columnX(i / 7));
+            QCOMPARE(cell.y(), (i % 7) * LedGrid::Pitch);
+            QCOMPARE(cell.size(), QSize(LedGrid::CellSize, LedGrid::CellSize));
+            QCOMPARE(grid.cellAt(cell.center()), i);
         }
         // Cell 36: Frame 2, its left column, the second row.
-        QCOMPARE(grid.cell(36)->x(), grid.columnX(5));
-        QCOMPARE(grid.cell(36)->y(), LedGrid::Pitch);
+        QCOMPARE(grid.cellRect(36).x(), grid.columnX(5));
+        QCOMPARE(grid.cellRect(36).y(), LedGrid::Pitch);
     }
 
     void aClickOnACellReportsItsIndex()
@@ -137,15 +141,16 @@ private slots:
         LedGrid grid(LedGridShape{40, 5, 10, true});
         grid.show();
         QSignalSpy clicked(&grid, &LedGrid::cellClicked);
-        QTest::mouseClick(grid.cell(279), Qt::LeftButton);
+        clickCell(grid, 279);
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked.at(0).at(0).toInt(), 279);
         // What the click does is the editor's handler; the grid changes nothing itself.
         QVERIFY(grid.isLit(279));
         grid.toggle(279);
         QVERIFY(!grid.isLit(279));
-        QCOMPARE(Controls::colourOf(grid.cell(279)), Rgb::Unlit);
-        QCOMPARE(grid.cell(279)->accessibleName(), QStringLiteral("column 39, row 6, unlit"));
+        QCOMPARE(grid.colourOf(279), Rgb::Unlit);
+        QCOMPARE(paintedColour(grid, 279), Rgb::Unlit);
+        QCOMPARE(accessibleCellName(grid, 279), QStringLiteral("column 39, row 6, unlit"));
     }
 
     void displayByte_data()

@@ -42,9 +42,9 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(int, cell);
         LedGrid grid(framed());
-        QCOMPARE(grid.drawing().cellAt(point), cell);
+        QCOMPARE(grid.cellAt(point), cell);
         if (cell >= 0)
-            QVERIFY(grid.cell(cell)->geometry().contains(point));
+            QVERIFY(grid.cellRect(cell).contains(point));
     }
 
     void arrowsCrossTheAreasAndStopAtTheEdges()

@@ -1,4 +1,5 @@
 #include "MovingFixture.h"
+#include "support/GridCells.h"
 
 #include "editor/GridDrawing.h"
 #include "editor/GridHistory.h"
@@ -34,10 +35,9 @@ class TestMovingDraw : public QObject
     MovingFixture* f = nullptr;
 
     LedGrid& grid() { return f->moving->grid(); }
-    QWidget* cell(int index) { return grid().cell(index); }
     QWindow* handle() { return f->window.windowHandle(); }
     // The centre of a cell in the window, where a real pointer would be.
-    QPoint at(int index) { return cell(index)->mapTo(&f->window, cell(index)->rect().center()); }
+    QPoint at(int index) { return cellCentreIn(grid(), index, &f->window); }
     Cells lit()
     {
         Cells l;
@@ -133,7 +133,7 @@ private slots:
                             at(c) + QPoint(LedGrid::CellSize / 2 + 1, 0));
         QCOMPARE(lit(), Cells{c});
         // The widget path the other tests take is the same click.
-        QTest::mouseClick(cell(c), Qt::LeftButton);
+        clickCell(grid(), c);
         QCOMPARE(lit(), Cells{});
     }
 
@@ -141,14 +141,23 @@ private slots:
     {
         grid().setFocus();
         QVERIFY(grid().hasFocus());
-        auto* frame = f->child<QWidget>("FocusCell");
-        QVERIFY(frame->isVisible());
+        QCOMPARE(grid().framedCell(), 0);
         QCOMPARE(grid().drawing().focusCell(), 0);
         QTest::keyClick(&grid(), Qt::Key_Right);
         QTest::keyClick(&grid(), Qt::Key_Right);
         QTest::keyClick(&grid(), Qt::Key_Down);
         QCOMPARE(grid().drawing().focusCell(), cellOf(2, 1));
-        QVERIFY(frame->geometry().contains(cell(cellOf(2, 1))->geometry()));
+        QCOMPARE(grid().framedCell(), cellOf(2, 1));
+        // The frame is painted white in the gap around the cell, not over it.
+        {
+            const QImage shown = grid().grab().toImage();
+            const QRect r = grid().cellRect(cellOf(2, 1));
+            QCOMPARE(shown.pixelColor(r.topLeft() - QPoint(1, 1)), QColor(Qt::white));
+            QCOMPARE(shown.pixelColor(r.bottomRight() + QPoint(1, 1)), QColor(Qt::white));
+            QCOMPARE(shown.pixelColor(r.topLeft()), Rgb::Unlit);
+            const QRect before = grid().cellRect(cellOf(1, 1));
+            QVERIFY(shown.pixelColor(before.topLeft() - QPoint(1, 1)) != QColor(Qt::white));
+        }
         QTest::keyClick(&grid(), Qt::Key_Space);
         QCOMPARE(lit(), Cells{cellOf(2, 1)});
         QCOMPARE(f->state.DataChanged, 1);
@@ -163,13 +172,13 @@ private slots:
         QCOMPARE(lit(), Cells{cellOf(2, 1)});
         QCOMPARE(undoStack().count(), 3);
         // A mouse click moves the focus cell there.
-        QTest::mouseClick(cell(cellOf(5, 5)), Qt::LeftButton);
+        clickCell(grid(), cellOf(5, 5));
         QCOMPARE(grid().drawing().focusCell(), cellOf(5, 5));
     }
 
     void assistiveTechnologySeesToggles()
     {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(cell(cellOf(3, 2)));
+        QAccessibleInterface* a = accessibleCell(grid(), cellOf(3, 2));
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::CheckBox);
         QCOMPARE(a->text(QAccessible::Name), "column 3, row 2, unlit");
@@ -187,7 +196,7 @@ private slots:
         QCOMPARE(undoStack().count(), 1);
         // The grid offers its cells as its children.
         QAccessibleInterface* g = QAccessible::queryAccessibleInterface(&grid());
-        QVERIFY(g->indexOfChild(a) >= 0);
+        QCOMPARE(g->indexOfChild(a), cellOf(3, 2));
     }
 
     void undoAndRedoEachKind_data()
@@ -209,7 +218,7 @@ private slots:
         const Cells before = lit();
 
         if (kind == "click") {
-            QTest::mouseClick(cell(cellOf(20, 4)), Qt::LeftButton);
+            clickCell(grid(), cellOf(20, 4));
         } else if (kind == "drag") {
             drag({cellOf(10, 1), cellOf(11, 1), cellOf(12, 1)});
         } else if (kind == "insert") {
@@ -264,7 +273,7 @@ private slots:
     void undoLeavesTheSavedFileAsSaved()
     {
         f->select("LEDGraph2.txt");
-        QTest::mouseClick(cell(cellOf(1, 0)), Qt::LeftButton);
+        clickCell(grid(), cellOf(1, 0));
         f->moving->saveBlock().setSaveEnd(4);
         QTest::mouseClick(f->child<QPushButton>("SaveIt"), Qt::LeftButton);
         const QByteArray saved = f->readFile("LEDGraph2.txt");
@@ -346,8 +355,8 @@ private slots:
     void savingWarnsOfLitColumnsLeftOut()
     {
         f->select("LEDGraph3.txt");
-        QTest::mouseClick(cell(cellOf(2, 0)), Qt::LeftButton);
-        QTest::mouseClick(cell(cellOf(12, 6)), Qt::LeftButton);
+        clickCell(grid(), cellOf(2, 0));
+        clickCell(grid(), cellOf(12, 6));
         f->moving->saveBlock().setSaveEnd(4);
         QByteArray onDisk;
         f->dialogs.onBox = [&](const FakeDialogs::Box&) { onDisk = f->readFile("LEDGraph3.txt"); };

@@ -1,3 +1,4 @@
+#include "support/GridCells.h"
 #include "support/FindControl.h"
 #include "support/ChainSimFixture.h"
 
@@ -42,7 +43,7 @@ private slots:
 
         // Column 0: top and bottom lit; column 1: all lit; Save End 4 (one block).
         for (int i : {0, 6, 7, 8, 9, 10, 11, 12, 13})
-            QTest::mouseClick(child<QWidget>(f, Controls::arrayName("Column1", i)), Qt::LeftButton);
+            clickCell(gridOf(f.app->main()), i);
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(child<QSlider>(f, "Slider2"), Qt::Key_Right);
         QTest::keyClicks(child<QLineEdit>(f, "Text1"), QStringLiteral("Hi"));

@@ -1,5 +1,6 @@
 #include "support/FindControl.h"
 #include "support/Fixture.h"
+#include "support/GridCells.h"
 
 #include "moving/MovingGrid.h"
 #include "moving/MovingEditor.h"
@@ -44,10 +45,8 @@ class TestMovingEditor : public QObject
     MovingEditor& editor() { return *child<MovingEditor>(QStringLiteral("MovingEditor")); }
     QString caption(const QString& name) { return child<QLabel>(name)->text(); }
     bool shown(const QString& name) { return !child<QWidget>(name)->isHidden(); }
-    void clickCell(int index)
-    {
-        QTest::mouseClick(child<QWidget>(Controls::arrayName("Column1", index)), Qt::LeftButton);
-    }
+    LedGrid& grid() { return gridOf(f->app->main()); }
+    void clickCell(int index) { ::clickCell(grid(), index); }
     // A click on the track right of the thumb.
     void clickTrackRight(const QString& slider)
     {
@@ -162,11 +161,12 @@ private slots:
     void cellClickTogglesAndMarksChanged()
     {
         // Cell 23 is column 3, row 2.
-        auto* cell = child<QWidget>("Column1_23");
-        QCOMPARE(cell->accessibleName(), QStringLiteral("column 3, row 2, unlit"));
+        QCOMPARE(&grid(), &editor().grid());
+        QCOMPARE(accessibleCellName(grid(), 23), QStringLiteral("column 3, row 2, unlit"));
         clickCell(23);
-        QCOMPARE(Controls::colourOf(cell), Rgb::Lit);
-        QCOMPARE(cell->accessibleName(), QStringLiteral("column 3, row 2, lit"));
+        QCOMPARE(grid().colourOf(23), Rgb::Lit);
+        QCOMPARE(paintedColour(grid(), 23), Rgb::Lit);
+        QCOMPARE(accessibleCellName(grid(), 23), QStringLiteral("column 3, row 2, lit"));
         QVERIFY(editor().grid().isLit(23));
         QCOMPARE(int(editor().grid().codeOf(3)), 128 + 16);
         QCOMPARE(dataChanged(), 1);
@@ -175,11 +175,11 @@ private slots:
         QVERIFY(shown("Label20"));
         QCOMPARE(child<QWidget>("Label20")->x(), 0);
         clickCell(23);
-        QCOMPARE(Controls::colourOf(cell), Rgb::Unlit);
-        QCOMPARE(cell->accessibleName(), QStringLiteral("column 3, row 2, unlit"));
+        QCOMPARE(grid().colourOf(23), Rgb::Unlit);
+        QCOMPARE(paintedColour(grid(), 23), Rgb::Unlit);
+        QCOMPARE(accessibleCellName(grid(), 23), QStringLiteral("column 3, row 2, unlit"));
         QCOMPARE(dataChanged(), 1);
-        QCOMPARE(child<QWidget>("Column1_279")->accessibleName(),
-                 QStringLiteral("column 39, row 6, unlit"));
+        QCOMPARE(accessibleCellName(grid(), 279), QStringLiteral("column 39, row 6, unlit"));
     }
 
     void insertDelete_data()

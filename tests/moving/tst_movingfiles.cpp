@@ -1,4 +1,5 @@
 #include "MovingFixture.h"
+#include "support/GridCells.h"
 
 #include "editor/EditorFiles.h"
 #include "moving/MovingGrid.h"
@@ -22,7 +23,7 @@ class TestMovingFiles : public QObject
     void click(const QString& name) { QTest::mouseClick(f->child<QWidget>(name), Qt::LeftButton); }
     void clickCell(int column, int row)
     {
-        click(Controls::arrayName(QStringLiteral("Column1"), Grid::cellIndex(column, row)));
+        ::clickCell(f->moving->grid(), Grid::cellIndex(column, row));
     }
     void setEnd(int e)
     {
@@ -181,7 +182,7 @@ private slots:
         f->select("LEDGraphTrip.txt");
         const QList<int> lit{0, 8, 16, 24, 32, 40, 48, 69, 75, 100};
         for (int i : lit)
-            click(Controls::arrayName("Column1", i));
+            ::clickCell(f->moving->grid(), i);
         setEnd(12);
         type("Text1", "Pre text");
         type("Text2", "after");

@@ -76,6 +76,9 @@ private slots:
         QWidget window;
         QPushButton* b = Controls::button(&window, QStringLiteral("B"), caption, colour);
         QVERIFY(qobject_cast<CommandButton*>(b));
+        // Only the face is its own: the toolkit's button takes the same room.
+        QPushButton plain(caption);
+        QCOMPARE(b->sizeHint(), plain.sizeHint());
         // Away from the pointer, which rests at the screen's corner: no hover light.
         b->setGeometry(QRect(QPoint(40, 40), b->sizeHint()));
         window.resize(b->width() + 80, 100);

@@ -1,3 +1,4 @@
+#include "support/GridCells.h"
 #include "support/FindControl.h"
 #include "support/Fixture.h"
 
@@ -65,8 +66,7 @@ class TestLeaving : public QObject
     {
         f.app->state().SelectedPath[ScreenMain] = f.path(QStringLiteral("LEDGraphA.txt"));
         f.app->state().SelectedName[ScreenMain] = QStringLiteral("LEDGraphA.txt");
-        QTest::mouseClick(findControl<QWidget>(f.app->main(), QStringLiteral("Column1_0")),
-                          Qt::LeftButton);
+        clickCell(gridOf(f.app->main()), 0);
         findControl<QSlider>(f.app->main(), QStringLiteral("Slider2"))->setValue(5);
         QCOMPARE(f.app->state().DataChanged, 1);
         QVERIFY(f.app->part(ScreenMain).holdsChanges());
@@ -195,8 +195,7 @@ private slots:
         f.app->state().SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimA.txt"));
         f.app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimA.txt");
         f.app->state().SelectedPath[ScreenMain] = f.path(QStringLiteral("LEDGraphA.txt"));
-        QTest::mouseClick(findControl<QWidget>(f.app->anim(), QStringLiteral("Column1_0")),
-                          Qt::LeftButton);
+        clickCell(gridOf(f.app->anim()), 0);
         QCOMPARE(f.app->state().DataChanged, 1);
         QVERIFY(f.app->part(ScreenAnim).holdsChanges());
         QVERIFY(!f.app->part(ScreenMain).holdsChanges());

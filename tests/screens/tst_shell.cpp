@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 
+#include "editor/LedGrid.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
@@ -63,7 +64,7 @@ private slots:
         const QSize before = main.size();
         QTest::mouseClick(main.findChild<QPushButton*>(mode), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QWidget* grid = main.findChild<QWidget*>(QStringLiteral("LedGrid"));
+        QWidget* grid = main.findChild<LedGrid*>(QStringLiteral("Column1"));
         QVERIFY(grid);
         const QRect gridRect(grid->mapTo(&main, QPoint(0, 0)), grid->size());
         for (auto* b : main.findChildren<QPushButton*>()) {
