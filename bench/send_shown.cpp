@@ -4,7 +4,8 @@
 // the same run, answering at once. Beside each send, in turn, the bare round trip: the same
 // bytes written and their replies read on the same pseudo-terminal without the program.
 // The difference per byte, against the 2.08 ms that a byte and its reply take on the wire,
-// is the program's overhead. Usage: bench_send_shown [RUNS]
+// is the program's overhead. Usage: bench_send_shown [RUNS] [moving|animate|text]; the
+// second argument keeps to one download (for instruction and system-call counts).
 //
 // Left out: the message box at the end (answered by a scripted user at once) and the
 // simulator's wait for an opener (a holder keeps the line open between the exchanges, as a
@@ -234,6 +235,14 @@ QByteArray writeMovingFile(const QString& path)
     return wire;
 }
 
+// The one download to measure, or empty for all three.
+QString g_only;
+
+bool wanted(const char* which)
+{
+    return g_only.isEmpty() || g_only == QLatin1String(which);
+}
+
 bool run(const QStringList& simOptions, const char* pace, int runs)
 {
     LumoraFixture f;
@@ -257,7 +266,8 @@ bool run(const QStringList& simOptions, const char* pace, int runs)
     const QByteArray wire = writeMovingFile(path);
     f.app->state().SelectedPath[ScreenMain] = path;
     // After the first send the screen holds the file's lines; each send then finds it saved.
-    if (!measure({"Send Moving", main.findChild<QPushButton*>(QStringLiteral("SendMessage")), wire,
+    if (wanted("moving") &&
+        !measure({"Send Moving", main.findChild<QPushButton*>(QStringLiteral("SendMessage")), wire,
                   [&] { f.app->state().DataChanged = 0; },
                   [&] { return f.dialogs.lastText().startsWith(QStringLiteral("Finished")); }},
                  f, sim, runs))
@@ -265,6 +275,8 @@ bool run(const QStringList& simOptions, const char* pace, int runs)
 
     // Send Animate: the animation screen opened through its button, a file of blank frames
     // loaded with Reload File; each send needs Program Mode again, given outside the clock.
+    if (!wanted("animate") && !wanted("text"))
+        return true;
     QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("Animate")), Qt::LeftButton);
     QWidget* anim = window(QStringLiteral("LumoraAnim"));
     f.writeFile(QStringLiteral("LEDAnimBench.txt"), animFileBytes(AnimColumns{}));
@@ -278,7 +290,8 @@ bool run(const QStringList& simOptions, const char* pace, int runs)
     for (const WireByte& b : animPlan.bytes)
         animBytes += char(b.byte);
     auto* animConfirm = anim->findChild<QLabel*>(QStringLiteral("SendConfirm"));
-    if (!measure({"Send Animate", anim->findChild<QPushButton*>(QStringLiteral("SendAnimate")),
+    if (wanted("animate") &&
+        !measure({"Send Animate", anim->findChild<QPushButton*>(QStringLiteral("SendAnimate")),
                   animBytes,
                   [&] {
                       QTest::mouseClick(
@@ -292,6 +305,8 @@ bool run(const QStringList& simOptions, const char* pace, int runs)
         return false;
 
     // Send Text: the static screen opened through its button, 128 characters loaded.
+    if (!wanted("text"))
+        return true;
     QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("StaticScreen")), Qt::LeftButton);
     QWidget* statics = window(QStringLiteral("LumoraStatic"));
     f.writeFile(QStringLiteral("LEDStaticBench.txt"), QByteArray(128, 'A') + "\r\n");
@@ -317,6 +332,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    if (argc > 2)
+        g_only = QString::fromLatin1(argv[2]);
     std::printf("platform %s; wire time of a byte and its reply at 9600 baud: %.1f us\n",
                 qPrintable(QGuiApplication::platformName()), WireUs);
     if (!run({QStringLiteral("--throttle")}, "paced to 9600 baud (--throttle)", runs))

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
 #include <QWidget>
-
-class QHBoxLayout;
 
 // The progress line, drawn elided in the middle when its text is wider than its place, so
 // a long device path never widens the panel; text() stays whole.
@@ -23,6 +22,10 @@ protected:
 // right for controls that belong to a running exchange (a Stop button). Its size never
 // changes: neither showing, hiding or re-texting the line nor showing or hiding a control
 // lays out its window again, so a send never resizes a window.
+//
+// The strip places its children itself, each at a fixed size, instead of through a layout:
+// a label in a layout asks its window to lay out again at every new text, which a send
+// would pay several times a second while the chain waits.
 class ProgressStrip : public QWidget
 {
     Q_OBJECT
@@ -34,7 +37,21 @@ public:
     // be taller than a push button.
     void addControl(QWidget* control);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    QHBoxLayout* m_row;
+    int spacing() const;
+    // The width the controls and the gaps before them take.
+    int controlsWidth() const;
+    static QSize hintOf(const QWidget* control);
+    void place();
+
     ProgressLabel* m_line;
+    int m_lineHeight = 0;
+    QList<QWidget*> m_controls;
 };

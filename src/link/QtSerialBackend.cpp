@@ -1,5 +1,6 @@
 #include "link/QtSerialBackend.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSerialPort>
 #include <QTimer>
@@ -15,17 +16,19 @@ class QtSerialBackend : public SerialBackend
 public:
     QtSerialBackend()
     {
-        // One loop and timer for every wait, made once: a download waits after every byte.
+        // One timer for every wait, made once: a download waits after every byte. Each
+        // signal only marks what happened; the wait looks at the marks after every pass of
+        // the event loop, so a reply costs no extra wake-up of the loop.
         m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-        QObject::connect(&m_port, &QSerialPort::readyRead, &m_loop, [this] { arrived(Read); });
-        QObject::connect(&m_port, &QSerialPort::bytesWritten, &m_loop,
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { m_ended = true; });
+        QObject::connect(&m_port, &QSerialPort::readyRead, &m_timer, [this] { arrived(Read); });
+        QObject::connect(&m_port, &QSerialPort::bytesWritten, &m_timer,
                          [this] { arrived(Written); });
-        QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_loop,
+        QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_timer,
                          [this](QSerialPort::SerialPortError e) {
                              if (m_waiting != None && e != QSerialPort::NoError &&
                                  e != QSerialPort::TimeoutError)
-                                 m_loop.quit();
+                                 m_ended = true;
                          });
     }
 
@@ -53,8 +56,10 @@ public:
                 *error = m_port.errorString();
             return false;
         }
-        // Hands the byte to the system at once; only a full output queue needs the event
-        // loop to take the rest later.
+        // Hands the byte to the system at once; the second flush tells the port the byte
+        // has gone, which it would otherwise learn in a pass of the event loop of its own.
+        // Only a full output queue needs the event loop to take the rest later.
+        m_port.flush();
         m_port.flush();
         while (m_port.bytesToWrite() > 0) {
             if (!waitFor(Written, WriteWaitMs) && m_port.bytesToWrite() > 0) {
@@ -80,6 +85,7 @@ public:
     bool openDeniedPermission() const override { return m_denied; }
     void close() override
     {
+        m_timer.stop();
         if (m_port.isOpen())
             m_port.close();
     }
@@ -92,31 +98,33 @@ public:
 private:
     enum Wait { None, Read, Written };
 
-    // Waits on the port's signals in a local event loop, so the windows keep repainting while
-    // the chain is slow to answer. User input is kept away by the exchange, not here.
+    // Turns the event loop until the port's signal comes, the time is up or the port fails,
+    // so the windows keep repainting while the chain is slow to answer. User input is kept
+    // away by the exchange, not here. The timer is only re-armed by the next wait (or
+    // stopped when the port closes), which keeps its bookkeeping out of the time between a
+    // reply and the next byte.
     bool waitFor(Wait what, int timeoutMs)
     {
         m_waiting = what;
         m_arrived = false;
+        m_ended = false;
         m_timer.start(timeoutMs);
-        m_loop.exec();
-        m_timer.stop();
+        while (!m_arrived && !m_ended)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         m_waiting = None;
         return m_arrived;
     }
     void arrived(Wait what)
     {
-        if (m_waiting != what)
-            return;
-        m_arrived = true;
-        m_loop.quit();
+        if (m_waiting == what)
+            m_arrived = true;
     }
 
     QSerialPort m_port;
-    QEventLoop m_loop;
     QTimer m_timer;
     Wait m_waiting = None;
     bool m_arrived = false;
+    bool m_ended = false; // the wait's time is up or the port failed
     bool m_denied = false;
 };
 

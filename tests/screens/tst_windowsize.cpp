@@ -24,18 +24,21 @@
 
 namespace {
 
-// Counts the times a window is resized.
+// Counts the times a window is resized, and the times it is asked to lay itself out again.
 class ResizeCounter : public QObject
 {
 public:
     explicit ResizeCounter(QWidget* w) { w->installEventFilter(this); }
     int count = 0;
+    int layouts = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Resize)
             ++count;
+        if (event->type() == QEvent::LayoutRequest)
+            ++layouts;
         return false;
     }
 };
@@ -225,9 +228,14 @@ private slots:
         int looks = 0;
         int progressShown = 0;
         int resizedAt = -1;
+        int layoutsAtFirst = -1;
+        int layoutsDuring = 0;
         f.serial.duringExchange = [&] {
             settle();
             ++looks;
+            if (layoutsAtFirst < 0)
+                layoutsAtFirst = resizes.layouts;
+            layoutsDuring = resizes.layouts;
             if (progress->isVisible())
                 ++progressShown;
             if (resizedAt < 0 && (main.size() != before || strip->geometry() != stripBefore))
@@ -242,6 +250,9 @@ private slots:
         QVERIFY(progress->isHidden());  // ...and is gone after the send
         QVERIFY(f.dialogs.lastText().startsWith(QStringLiteral("Finished sending.")));
         QCOMPARE(resizes.count, 0);
+        // Nor is it laid out again while the bytes go out: a new text of the line only
+        // repaints it.
+        QCOMPARE(layoutsDuring, layoutsAtFirst);
         QCOMPARE(main.size(), before);
         QCOMPARE(strip->geometry(), stripBefore);
         if (!device.isEmpty())
