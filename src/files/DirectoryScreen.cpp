@@ -5,109 +5,82 @@
 #include "app/Services.h"
 #include "app/SettingsFiles.h"
 #include "files/DirectoryClient.h"
-#include "files/DriveBox.h"
+#include "files/DirectoryControls.h"
 #include "files/FileList.h"
 #include "files/FileNames.h"
 #include "files/FolderHistory.h"
-#include "files/FolderList.h"
 #include "files/NewFiles.h"
-#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextIO.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 
 #include <cerrno>
 
-DirectoryScreen::DirectoryScreen(AppState& state, Services& services, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services)
+DirectoryScreen::DirectoryScreen(AppState& state, Services& services, QObject* parent)
+    : QObject(parent), m_state(state), m_services(services)
 {
-    setObjectName(QStringLiteral("DirectoryScreen"));
-    buildControls();
-    layOut();
     m_newFiles = std::make_unique<NewFiles>(state, services, *this);
-    connectEvents();
 
     // Until the start-up moves it, the screen stands where the program was started.
     QString start = services.startupFolder.isEmpty() ? QDir::currentPath() : services.startupFolder;
     if (!QFileInfo(start).isDir())
         start = Paths::systemDriveRoot();
     start = Paths::native(QFileInfo(start).absoluteFilePath());
-    m_dir1->setPath(start);
-    m_file1->setFolder(start);
-    m_drive1->setDrive(Paths::driveOf(start));
+    m_view.folder = start;
+    m_view.listFolder = start;
+    m_view.drive = Paths::driveOf(start);
 }
 
 DirectoryScreen::~DirectoryScreen() = default;
 
-void DirectoryScreen::connectEvents()
+void DirectoryScreen::attach(DirectoryControls* controls)
 {
-    connect(m_filterBox, &QCheckBox::toggled, this, &DirectoryScreen::refreshReported);
-    connect(m_refresh, &QPushButton::clicked, this, &DirectoryScreen::refreshReported);
-    connect(m_text2, &QLineEdit::textChanged, this, &DirectoryScreen::refreshReported);
-    connect(m_combo1, &QComboBox::activated, this, &DirectoryScreen::historyChosen);
-    connect(m_drive1, &DriveBox::driveChosen, this, [this](const QString& root) {
-        m_drive1->setDrive(root);
-        driveChanged(root);
-    });
-    connect(m_dir1, &FolderList::folderChosen, this, &DirectoryScreen::folderChosenByUser);
-    connect(m_file1, &FileList::fileClicked, this, &DirectoryScreen::showFileDetails);
-    connect(m_file1, &FileList::fileDoubleClicked, this, &DirectoryScreen::chooseFile);
-    connect(m_quit, &QPushButton::clicked, this, &DirectoryScreen::leave);
-    connect(m_createNew, &QPushButton::clicked, this, [this] { m_newFiles->makeFile(); });
-    connect(m_notes, &QPushButton::clicked, this, [this] { m_newFiles->openNotes(); });
-    m_text1->installEventFilter(this);
+    m_controls = controls;
 }
 
 // ---- History box ----------------------------------------------------------------------
 
-QString DirectoryScreen::historyText() const
-{
-    return m_combo1->currentText();
-}
-
 void DirectoryScreen::setHistoryText(const QString& text)
 {
-    m_combo1->setEditText(text);
+    m_view.historyText = text;
+    if (m_controls)
+        m_controls->showHistory();
 }
 
 void DirectoryScreen::addHistoryEntry(const QString& folder)
 {
     // A sorted list: the entry goes in its place by character code, the text stays.
-    const QString text = m_combo1->currentText();
-    int i = 0;
-    while (i < m_combo1->count() && m_combo1->itemText(i) < folder)
+    QStringList& entries = m_view.historyEntries;
+    qsizetype i = 0;
+    while (i < entries.size() && entries.at(i) < folder)
         ++i;
-    m_combo1->insertItem(i, folder);
-    m_combo1->setEditText(text);
+    entries.insert(i, folder);
+    if (m_controls)
+        m_controls->showHistory();
 }
 
-int DirectoryScreen::historyEntryCount() const
+void DirectoryScreen::removeHistoryEntry(const QString& folder)
 {
-    return m_combo1->count();
+    m_view.historyEntries.removeOne(folder);
+    if (m_controls)
+        m_controls->showHistory();
 }
 
 void DirectoryScreen::clearHistoryEntries()
 {
-    const QString text = m_combo1->currentText();
-    m_combo1->clear();
-    m_combo1->setEditText(text);
+    m_view.historyEntries.clear();
+    if (m_controls)
+        m_controls->showHistory();
 }
 
-void DirectoryScreen::historyChosen(int index)
+void DirectoryScreen::historyChosen(const QString& folder)
 {
-    const QString folder = m_combo1->itemText(index);
-    m_combo1->setEditText(folder);
+    setHistoryText(folder);
     AppError error;
     if (!setDrive(Paths::driveOf(m_state.DefaultDrive), &error)) {
         report(error);
@@ -125,22 +98,24 @@ void DirectoryScreen::historyChosen(int index)
     m_state.ActionText.clear();
 }
 
+void DirectoryScreen::filterChanged(bool on, const QString& text)
+{
+    m_view.filterOn = on;
+    m_view.filterText = text;
+    refreshReported();
+}
+
+void DirectoryScreen::makeFile()
+{
+    m_newFiles->makeFile();
+}
+
+void DirectoryScreen::openNotes()
+{
+    m_newFiles->openNotes();
+}
+
 // ---- Lists ----------------------------------------------------------------------------
-
-QString DirectoryScreen::fileListFolder() const
-{
-    return m_file1->folder();
-}
-
-QString DirectoryScreen::folder() const
-{
-    return m_dir1->path();
-}
-
-QString DirectoryScreen::drive() const
-{
-    return m_drive1->drive();
-}
 
 int DirectoryScreen::served() const
 {
@@ -157,11 +132,24 @@ bool DirectoryScreen::setDrive(const QString& driveRoot, AppError* error)
         }
         return false;
     }
-    if (root == m_drive1->drive())
+    if (root == m_view.drive)
         return true;
-    m_drive1->setDrive(root);
+    showDrive(root);
     driveChanged(root);
     return true;
+}
+
+void DirectoryScreen::showDrive(const QString& root)
+{
+    m_view.drive = root;
+    if (m_controls)
+        m_controls->showDrive();
+}
+
+void DirectoryScreen::driveChosen(const QString& root)
+{
+    showDrive(root);
+    driveChanged(root);
 }
 
 void DirectoryScreen::driveChanged(const QString& newDrive)
@@ -183,7 +171,7 @@ void DirectoryScreen::driveChanged(const QString& newDrive)
     if (!ok) {
         m_state.ActionText = Step;
         report(error);
-        m_drive1->setDrive(Paths::driveOf(m_state.DefaultDrive));
+        showDrive(Paths::driveOf(m_state.DefaultDrive));
         return;
     }
     m_state.ActionText.clear();
@@ -210,9 +198,11 @@ bool DirectoryScreen::changeFolder(const QString& path, AppError* error)
         return false;
     }
     const QString folder = Paths::native(info.absoluteFilePath());
-    if (folder == m_dir1->path())
+    if (folder == m_view.folder)
         return true;
-    m_dir1->setPath(folder);
+    m_view.folder = folder;
+    if (m_controls)
+        m_controls->showFolder();
     m_lastFolderOn.insert(Paths::driveOf(folder), folder);
     return folderHandling(error);
 }
@@ -220,11 +210,11 @@ bool DirectoryScreen::changeFolder(const QString& path, AppError* error)
 bool DirectoryScreen::folderHandling(AppError* error)
 {
     m_state.ActionText = QStringLiteral("Problem Trying to Change Directory Path");
-    m_file1->setFolder(m_dir1->path());
-    if (!m_file1->refresh(error))
+    m_view.listFolder = m_view.folder;
+    if (!refreshFiles(error))
         return false;
     recordCurrentFolder();
-    const QString path = Paths::storedCase(m_dir1->path());
+    const QString path = Paths::storedCase(m_view.folder);
     if (Paths::driveOf(path) == m_state.DefaultDrive)
         m_state.DefaultPath = path;
     m_state.ActionText.clear();
@@ -244,7 +234,7 @@ void DirectoryScreen::folderChosenByUser(const QString& path)
 
 void DirectoryScreen::recordCurrentFolder()
 {
-    const QString path = Paths::storedCase(m_dir1->path());
+    const QString path = Paths::storedCase(m_view.folder);
     if (Paths::isDriveRoot(path) || Paths::driveOf(path) != m_state.DefaultDrive)
         return;
     // The history file holds Latin-1; a folder it cannot spell would come back as another.
@@ -256,8 +246,7 @@ void DirectoryScreen::recordCurrentFolder()
     case FolderHistory::Recorded::AlreadyThere:
         break;
     case FolderHistory::Recorded::Replaced:
-        m_combo1->removeItem(
-            m_combo1->findText(dropped, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        removeHistoryEntry(dropped);
         setHistoryText(path);
         addHistoryEntry(path);
         break;
@@ -272,20 +261,37 @@ void DirectoryScreen::recordCurrentFolder()
 
 bool DirectoryScreen::dirshow(AppError* error)
 {
-    Controls::setCaption(m_hardDrive, QStringLiteral("Hard Drive = ") +
-                                          Paths::driveShortName(m_state.DefaultDrive));
-    Controls::setCaption(m_label20, m_state.FilePattern.right(3));
+    m_view.hardDrive =
+        QStringLiteral("Hard Drive = ") + Paths::driveShortName(m_state.DefaultDrive);
+    m_view.extension = m_state.FilePattern.right(3);
+    showCaptions();
     showGrey();
-    if (Paths::driveOf(m_dir1->path()) == m_state.DefaultDrive)
-        setHistoryText(m_dir1->path());
+    if (Paths::driveOf(m_view.folder) == m_state.DefaultDrive)
+        setHistoryText(m_view.folder);
     const int screen = served();
-    m_file1->setPattern(FileNames::listingPattern(screen, m_filterBox->isChecked(), m_text2->text(),
-                                                  m_state.FilePattern));
-    if (!m_file1->refresh(error))
+    m_view.listPattern =
+        FileNames::listingPattern(screen, m_view.filterOn, m_view.filterText, m_state.FilePattern);
+    if (!refreshFiles(error))
         return false;
-    m_text1->setText(m_state.SelectedName[screen]);
-    Controls::setCaption(m_label2, QStringLiteral("File bytes = ") + m_state.SelectedBytes[screen]);
+    m_view.selected = m_state.SelectedName[screen];
+    m_view.details = QStringLiteral("File bytes = ") + m_state.SelectedBytes[screen];
+    showCaptions();
     return true;
+}
+
+bool DirectoryScreen::refreshFiles(AppError* error)
+{
+    const bool listed = listFiles(m_view.listFolder, m_view.listPattern, &m_view.files,
+                                  &m_view.unreadableFiles, error);
+    if (m_controls)
+        m_controls->showFiles();
+    return listed;
+}
+
+void DirectoryScreen::showCaptions()
+{
+    if (m_controls)
+        m_controls->showCaptions();
 }
 
 void DirectoryScreen::refreshReported()
@@ -294,7 +300,7 @@ void DirectoryScreen::refreshReported()
     if (dirshow(&error))
         return;
     if (m_state.ActionText.isEmpty())
-        m_state.ActionText = m_file1->folder();
+        m_state.ActionText = m_view.listFolder;
     report(error);
 }
 
@@ -302,7 +308,7 @@ void DirectoryScreen::refreshReported()
 
 QString DirectoryScreen::fullName(const QString& name) const
 {
-    return Paths::storedCase(Paths::join(m_file1->folder(), name));
+    return Paths::storedCase(Paths::join(m_view.listFolder, name));
 }
 
 bool DirectoryScreen::showFileDetails(const QString& name)
@@ -316,11 +322,11 @@ bool DirectoryScreen::showFileDetails(const QString& name)
     }
     file.close();
     m_state.ActionText.clear();
-    m_text1->setText(name);
     const QFileInfo info(full);
-    Controls::setCaption(m_label2, QLocale().toString(info.lastModified(), QLocale::ShortFormat) +
-                                       u' ' + QString::number(info.size()) +
-                                       QStringLiteral(" bytes"));
+    m_view.selected = name;
+    m_view.details = QLocale().toString(info.lastModified(), QLocale::ShortFormat) + u' ' +
+                     QString::number(info.size()) + QStringLiteral(" bytes");
+    showCaptions();
     return true;
 }
 
@@ -330,7 +336,7 @@ bool DirectoryScreen::chooseFile(const QString& name)
     const QString full = fullName(name);
     const QString before[] = {m_state.ScreenFolder[screen], m_state.SelectedPath[screen],
                               m_state.SelectedName[screen], m_state.SelectedBytes[screen]};
-    m_state.ScreenFolder[screen] = m_dir1->path();
+    m_state.ScreenFolder[screen] = m_view.folder;
     m_state.SelectedPath[screen] = full;
     m_state.SelectedName[screen] = name;
     m_state.ActionText = full;
@@ -352,7 +358,8 @@ bool DirectoryScreen::chooseFile(const QString& name)
             m_state.SelectedPath[screen] = before[1];
             m_state.SelectedName[screen] = before[2];
             m_state.SelectedBytes[screen] = before[3];
-            m_text1->setText(before[2]);
+            m_view.selected = before[2];
+            showCaptions();
         }
         return false;
     }
@@ -365,7 +372,8 @@ void DirectoryScreen::showFullPath()
     m_services.dialogs.beep();
     m_services.dialogs.message(Icon::Information, QStringLiteral("Full path name = \r\r") +
                                                       m_state.SelectedPath[served()]);
-    m_file1->setFocus();
+    if (m_controls)
+        m_controls->focusFiles();
 }
 
 // ---- Leaving --------------------------------------------------------------------------
@@ -412,52 +420,37 @@ DirectoryClient* DirectoryScreen::client(int screen) const
 
 void DirectoryScreen::showGrey()
 {
-    Controls::setColour(window(), Rgb::Grey);
+    m_view.grey = true;
+    if (m_controls)
+        m_controls->showGrey();
 }
 
 void DirectoryScreen::clearLabel1()
 {
-    Controls::setCaption(m_label1, QString());
+    m_view.label1.clear();
+    showCaptions();
 }
 
 void DirectoryScreen::hideScreen()
 {
-    window()->hide();
+    // A screen not built yet is not shown either.
+    if (m_controls)
+        m_controls->window()->hide();
 }
 
 void DirectoryScreen::showScreen()
 {
-    window()->show();
-    window()->raise();
-    window()->activateWindow();
-}
-
-QString DirectoryScreen::typedName() const
-{
-    return m_text3->text();
+    if (!m_controls && m_buildWindow)
+        m_buildWindow();
+    if (!m_controls)
+        return;
+    QWidget* w = m_controls->window();
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void DirectoryScreen::report(const AppError& error)
 {
     m_services.errors.report(error);
-}
-
-void DirectoryScreen::keyPressEvent(QKeyEvent* event)
-{
-    // Make File is the screen's default button: Enter in any control presses it.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_createNew->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool DirectoryScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_text1 && event->type() == QEvent::MouseButtonDblClick) {
-        showFullPath();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -1,48 +1,76 @@
 #pragma once
 
+#include "files/DirectoryClient.h"
 #include "platform/FileErrors.h"
 
 #include <QHash>
-#include <QWidget>
+#include <QObject>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
-class DirectoryClient;
-class DriveBox;
-class FileList;
-class FolderList;
+class DirectoryControls;
 class NewFiles;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 struct AppState;
 struct Services;
 
-// The controls and handlers of the directory screen: drive, folder and file lists, the
-// History box, the filter, the choice of a file for the editor being served (ActiveScreen)
-// and leaving, which writes the folder history.
-class DirectoryScreen : public QWidget
+// What the directory screen's controls show, held without them: the program keeps it from
+// start-up on, so the start-up can set the drive, the folder and the History box of a
+// screen whose controls are built only when it is first shown.
+struct DirectoryView
+{
+    QString drive;      // Drive1
+    QString folder;     // Dir1's path
+    QString listFolder; // File1's folder
+    QString listPattern = QStringLiteral("*");
+    QStringList files; // File1's names, as last read
+    int unreadableFiles = 0;
+    QString historyText;                                  // Combo1's text
+    QStringList historyEntries;                           // Combo1's list, sorted by character code
+    bool filterOn = true;                                 // FilterBox
+    QString filterText;                                   // Text2
+    QString hardDrive = QStringLiteral("Hard Drive = C"); // Defaultharddrive
+    QString extension = QStringLiteral("ASM");            // Label20
+    QString selected = QStringLiteral("Selected File - Nil"); // Text1
+    QString details = QStringLiteral("File bytes = 0");       // Label2
+    QString label1;
+    bool grey = false; // the background of a refreshed screen
+    QString typedName; // Text3
+};
+
+// The handlers of the directory screen: drive, folder and file lists, the History box, the
+// filter, the choice of a file for the editor being served (ActiveScreen) and leaving, which
+// writes the folder history. They work on a DirectoryView; the controls (DirectoryControls),
+// when built, show it and hand their events here.
+class DirectoryScreen : public QObject, public DirectoryHost
 {
     Q_OBJECT
 public:
-    DirectoryScreen(AppState& state, Services& services, QWidget* parent = nullptr);
+    DirectoryScreen(AppState& state, Services& services, QObject* parent = nullptr);
     ~DirectoryScreen() override;
 
+    const DirectoryView& view() const { return m_view; }
+
+    // The controls that show the view, or none; they attach and detach themselves.
+    void attach(DirectoryControls* controls);
+    DirectoryControls* controls() const { return m_controls; }
+    // How the screen's window is built when it must be shown before it exists.
+    void setWindowBuilder(std::function<void()> build) { m_buildWindow = std::move(build); }
+
     // The History box Combo1: its text is a folder, its list the folder history (sorted).
-    QString historyText() const;
+    QString historyText() const { return m_view.historyText; }
     void setHistoryText(const QString& text);
     void addHistoryEntry(const QString& folder);
-    int historyEntryCount() const;
+    int historyEntryCount() const { return int(m_view.historyEntries.size()); }
     void clearHistoryEntries();
 
     // The folder that the file list shows.
-    QString fileListFolder() const;
+    QString fileListFolder() const override { return m_view.listFolder; }
     // Dir1's path and Drive1's drive.
-    QString folder() const;
-    QString drive() const;
+    QString folder() const { return m_view.folder; }
+    QString drive() const { return m_view.drive; }
 
     // Sets Drive1 to the drive that holds the path. When the drive changes, the drive
     // handling runs and reports its own failures. False only when the drive cannot be set.
@@ -65,8 +93,18 @@ public:
     // Double-click on Text1.
     void showFullPath();
 
+    // What the user does on the controls.
+    void driveChosen(const QString& root);
+    void folderChosenByUser(const QString& path);
+    void historyChosen(const QString& folder);
+    void filterChanged(bool on, const QString& text);
+    void historyTyped(const QString& text) { m_view.historyText = text; }
+    void nameTyped(const QString& text) { m_view.typedName = text; }
+    void makeFile();
+    void openNotes();
+
     // The editors' side of the screen, one per screen number 1 to 3.
-    void setClient(int screen, DirectoryClient* client);
+    void setClient(int screen, DirectoryClient* client) override;
     DirectoryClient* client(int screen) const;
 
     // The screen's window takes the grey background of a refreshed screen.
@@ -74,59 +112,33 @@ public:
     void clearLabel1();
     // Hides the screen's window (Make File, a failed DIR).
     void hideScreen();
-    // Shows the screen's window in front.
+    // Shows the screen's window in front, built first when it is not yet.
     void showScreen();
 
     // Text3, the name typed for a new file.
-    QString typedName() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QString typedName() const { return m_view.typedName; }
 
 private:
-    void buildControls();
-    void layOut();
-    void connectEvents();
-
     // The screen number served, kept in 1 to 3 for the per-screen entries.
     int served() const;
     void driveChanged(const QString& newDrive);
     bool changeFolder(const QString& path, AppError* error);
     bool folderHandling(AppError* error);
-    void folderChosenByUser(const QString& path);
     void recordCurrentFolder();
-    void historyChosen(int index);
+    void removeHistoryEntry(const QString& folder);
+    bool refreshFiles(AppError* error);
+    void showDrive(const QString& root);
+    void showCaptions();
     QString fullName(const QString& name) const;
     void report(const AppError& error);
 
     AppState& m_state;
     Services& m_services;
+    DirectoryView m_view;
+    DirectoryControls* m_controls = nullptr;
+    std::function<void()> m_buildWindow;
     std::array<DirectoryClient*, 4> m_clients{};
     // The folder last shown on each drive, so a change of drive returns there.
     QHash<QString, QString> m_lastFolderOn;
     std::unique_ptr<NewFiles> m_newFiles;
-
-    QLabel* m_label14 = nullptr;
-    QComboBox* m_combo1 = nullptr;
-    QCheckBox* m_filterBox = nullptr;
-    QLineEdit* m_text2 = nullptr;
-    QPushButton* m_refresh = nullptr;
-    QLabel* m_hardDrive = nullptr;
-    DriveBox* m_drive1 = nullptr;
-    QPushButton* m_notes = nullptr;
-    FolderList* m_dir1 = nullptr;
-    QLabel* m_label19 = nullptr;
-    QLabel* m_label20 = nullptr;
-    QPushButton* m_quit = nullptr;
-    FileList* m_file1 = nullptr;
-    QLineEdit* m_text1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QLabel* m_label1 = nullptr;
-    QLabel* m_unreadNames = nullptr;
-    QLabel* m_label13 = nullptr;
-    QLabel* m_label12 = nullptr;
-    QLineEdit* m_text3 = nullptr;
-    QPushButton* m_createNew = nullptr;
-    QLabel* m_label16 = nullptr;
 };

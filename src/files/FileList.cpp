@@ -60,31 +60,45 @@ FileList::FileList(QWidget* parent) : QListWidget(parent)
             [this](QListWidgetItem* item) { emit fileDoubleClicked(item->text()); });
 }
 
-bool FileList::refresh(AppError* error)
+bool listFiles(const QString& folder, const QString& pattern, QStringList* names, int* undecodable,
+               AppError* error)
 {
-    clear();
-    const QFileInfo info(m_folder);
+    names->clear();
+    *undecodable = 0;
+    const QFileInfo info(folder);
     AppError failure;
-    if (m_folder.isEmpty() || !info.isDir()) {
+    if (folder.isEmpty() || !info.isDir()) {
         failure = errorFromErrno(info.exists() ? ENOTDIR : ENOENT);
         failure.number = ErrorNumber::PathNotFound; // a folder, not a file, is missing
-    } else if (!QDir(m_folder).isReadable()) {
+    } else if (!QDir(folder).isReadable()) {
         failure = errorFromErrno(EACCES);
     }
     if (failure.isSet()) {
-        setUnreadable(0);
         if (error)
             *error = failure;
         return false;
     }
     // Names that are not valid text cannot be listed; they are counted, so the user learns
     // that the list is not the whole folder.
+    *names = matchingFiles(folder, pattern, undecodable);
+    return true;
+}
+
+bool FileList::refresh(AppError* error)
+{
+    QStringList names;
     int undecodable = 0;
-    const QStringList names = matchingFiles(m_folder, m_pattern, &undecodable);
+    const bool listed = listFiles(m_folder, m_pattern, &names, &undecodable, error);
+    showNames(names, undecodable);
+    return listed;
+}
+
+void FileList::showNames(const QStringList& names, int unreadable)
+{
+    clear();
     addItems(names);
     fitItemSize(names);
-    setUnreadable(undecodable);
-    return true;
+    setUnreadable(unreadable);
 }
 
 void FileList::setUnreadable(int count)

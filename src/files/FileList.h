@@ -21,6 +21,9 @@ public:
     // read; the list is then empty.
     bool refresh(AppError* error);
 
+    // Shows names read by listFiles, and how many could not be listed.
+    void showNames(const QStringList& names, int unreadable);
+
     QStringList fileNames() const;
 
     // How many files of the folder matched the pattern but could not be listed, because
@@ -45,6 +48,12 @@ private:
 // What the directory screen says under the file list about the names of files and folders
 // that the lists could not read; empty when there are none.
 QString unreadableNamesText(int files, int folders = 0);
+
+// The refresh of a file list without the list: the names of the folder's files that match
+// the pattern, in natural order, and how many matched but could not be listed. False, with
+// the error and no names, when the folder has gone or cannot be read.
+bool listFiles(const QString& folder, const QString& pattern, QStringList* names, int* undecodable,
+               AppError* error);
 
 // The names of the folder's files that match the pattern, in natural order. `undecodable`,
 // when given, gets the number of matching files left out because their names are not valid

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Caption.h"
 #include "platform/CommandButton.h"
 #include "platform/TextBoxStyle.h"
 
@@ -71,7 +72,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QColor& colour)
 {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new Caption(caption, parent);
     // Captions are the system's texts, file names and paths: never markup to be rendered.
     l->setTextFormat(Qt::PlainText);
     l->setObjectName(name);

@@ -6,7 +6,7 @@
 #include "link/ModePanel.h"
 #include "moving/MovingPart.h"
 #include "screens/LumoraAnim.h"
-#include "screens/LumoraDir.h"
+#include "files/DirectoryScreen.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
 #include "static/StaticPart.h"
@@ -45,7 +45,7 @@ void Lumora::ensurePart(int screen)
                           editorWindow,
                           m_link->panel(screen),
                           m_link->serial(screen),
-                          *m_dir,
+                          *m_directory,
                           grids[screen]};
     built = builders[screen](context);
 }

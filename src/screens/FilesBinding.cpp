@@ -25,5 +25,5 @@ void Lumora::addDirButton(int screen, EditorWindow* window)
     // The animation and static screens' DIR clears their own SendConfirm.
     QLabel* sendConfirm = screen == ScreenMain ? nullptr : m_link->panel(screen).SendConfirm();
     connect(dir, &QPushButton::clicked, this,
-            [this, screen, sendConfirm] { m_dir->openFor(screen, sendConfirm); });
+            [this, screen, sendConfirm] { this->dir().openFor(screen, sendConfirm); });
 }

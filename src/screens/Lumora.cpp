@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "editor/DisplayBoxGridState.h"
+#include "files/DirectoryScreen.h"
 #include "link/SerialPortList.h"
 #include "editor/EditorPart.h"
 #include "screens/LumoraAnim.h"
@@ -29,10 +30,11 @@ Lumora::Lumora(const Platform& platform)
     : m_dialogs(platform.dialogs), m_errorChannel(std::make_unique<ErrorChannel>(*this)),
       m_services(new Services{platform.dialogs, platform.clock, platform.editor, *m_errorChannel,
                               platform.serial, platform.drives, platform.startupFolder}),
-      m_main(new LumoraMain), m_dir(new LumoraDir(m_state, *m_services)),
+      m_main(new LumoraMain), m_directory(std::make_unique<DirectoryScreen>(m_state, *m_services)),
       m_ownPortList(platform.ports ? nullptr : std::make_unique<QtSerialPortList>()),
       m_portList(platform.ports ? *platform.ports : *m_ownPortList)
 {
+    m_directory->setWindowBuilder([this] { dir(); });
     bindLink();
     bindGrids();
     bindEditors();
@@ -63,11 +65,20 @@ bool Lumora::built(Window window) const
         return m_anim != nullptr;
     case Window::Static:
         return m_static != nullptr;
+    case Window::Dir:
+        return m_dir != nullptr;
     case Window::Error:
         return m_error != nullptr;
     default:
         return true;
     }
+}
+
+LumoraDir& Lumora::dir()
+{
+    if (!m_dir)
+        m_dir = new LumoraDir(m_state, *m_services, *m_directory);
+    return *m_dir;
 }
 
 LumoraShowError& Lumora::errorScreen()
@@ -76,7 +87,8 @@ LumoraShowError& Lumora::errorScreen()
     if (!m_error) {
         m_error = new LumoraShowError(m_state, m_dialogs);
         connect(m_error, &LumoraShowError::exitClicked, this, [this] {
-            m_dir->hide();
+            if (m_dir)
+                m_dir->hide();
             openScreen(m_main);
         });
     }

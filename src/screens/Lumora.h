@@ -21,6 +21,7 @@ class StartupScreens;
 class EditorPart;
 class EditorWindow;
 class DirectoryClient;
+class DirectoryScreen;
 class DisplayBoxGrid;
 class DisplayBoxGridState;
 
@@ -61,7 +62,10 @@ public:
     // The animation and static screens, their editors built (see part()).
     LumoraAnim& anim();
     LumoraStatic& statics();
-    LumoraDir& dir() { return *m_dir; }
+    // The directory screen's window, built when first shown (a DIR button) or asked for here.
+    LumoraDir& dir();
+    // Its handlers and what its controls show, there from start-up on.
+    DirectoryScreen& directory() { return *m_directory; }
     // The error screen, built on its first report (or when first asked for here).
     LumoraShowError& errorScreen();
     DisplayLink& link() { return *m_link; }
@@ -130,7 +134,8 @@ private:
     LumoraMain* m_main;
     LumoraAnim* m_anim = nullptr;     // built on first use; see window()
     LumoraStatic* m_static = nullptr; // built on first use; see window()
-    LumoraDir* m_dir;
+    std::unique_ptr<DirectoryScreen> m_directory;
+    LumoraDir* m_dir = nullptr; // built on first use; see dir()
     QButtonGroup* m_com = nullptr;
     std::unique_ptr<StartupScreens> m_startupScreens;
     DisplayLink* m_link = nullptr;                 // a child of this object

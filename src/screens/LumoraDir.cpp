@@ -1,5 +1,6 @@
 #include "screens/LumoraDir.h"
 
+#include "files/DirectoryControls.h"
 #include "files/DirectoryOpener.h"
 #include "files/DirectoryScreen.h"
 #include "platform/Controls.h"
@@ -8,18 +9,31 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+static constexpr Qt::WindowFlags DirFlags =
+    Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+
 LumoraDir::LumoraDir(AppState& state, Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::CustomizeWindowHint),
-      m_screen(new DirectoryScreen(state, services, this)),
-      m_opener(std::make_unique<DirectoryOpener>(state, services, *m_screen))
+    : QWidget(parent, DirFlags), m_own(std::make_unique<DirectoryScreen>(state, services)),
+      m_screen(m_own.get())
+{
+    build(state, services);
+}
+
+LumoraDir::LumoraDir(AppState& state, Services& services, DirectoryScreen& screen, QWidget* parent)
+    : QWidget(parent, DirFlags), m_screen(&screen)
+{
+    build(state, services);
+}
+
+void LumoraDir::build(AppState& state, Services& services)
 {
     setObjectName(QStringLiteral("LumoraDir"));
     setWindowTitle(QStringLiteral("Lumora Drive, Folder and Directory File Selection"));
     Controls::setColour(this, QColor(0xC0, 0xFF, 0xFF));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_screen);
+    layout->addWidget(new DirectoryControls(*m_screen, services, this));
+    m_opener = std::make_unique<DirectoryOpener>(state, services, *m_screen);
 }
 
 void LumoraDir::showEvent(QShowEvent* event)
@@ -35,7 +49,11 @@ void LumoraDir::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-LumoraDir::~LumoraDir() = default;
+LumoraDir::~LumoraDir()
+{
+    // The controls go first: they detach from the handlers, which may outlive them.
+    qDeleteAll(findChildren<DirectoryControls*>(Qt::FindDirectChildrenOnly));
+}
 
 QString LumoraDir::historyText() const
 {

@@ -18,7 +18,12 @@ class LumoraDir : public QWidget, public DirectoryHost
 {
     Q_OBJECT
 public:
+    // A screen with handlers of its own.
     LumoraDir(AppState& state, Services& services, QWidget* parent = nullptr);
+    // The window of handlers that the program keeps from start-up on: its controls show
+    // what they hold now.
+    LumoraDir(AppState& state, Services& services, DirectoryScreen& screen,
+              QWidget* parent = nullptr);
     ~LumoraDir() override;
 
     // The History box Combo1: its text is a folder, its list the folder history.
@@ -53,6 +58,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void build(AppState& state, Services& services);
+
+    std::unique_ptr<DirectoryScreen> m_own; // when it has handlers of its own
     DirectoryScreen* m_screen;
     std::unique_ptr<DirectoryOpener> m_opener;
     bool m_placed = false;

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "editor/EditorPart.h"
 #include "files/DirectoryClient.h"
+#include "files/DirectoryScreen.h"
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
 #include "link/PortsWindow.h"
@@ -56,16 +57,20 @@ public:
         m_staticGrid.setCountText(text);
         m_animGrid.setCountText(text);
     }
-    QString historyText() const override { return m_app.dir().historyText(); }
-    void setHistoryText(const QString& text) override { m_app.dir().setHistoryText(text); }
-    void addHistoryEntry(const QString& folder) override { m_app.dir().addHistoryEntry(folder); }
+    // The directory screen's handlers: its window need not be built for them.
+    QString historyText() const override { return m_app.directory().historyText(); }
+    void setHistoryText(const QString& text) override { m_app.directory().setHistoryText(text); }
+    void addHistoryEntry(const QString& folder) override
+    {
+        m_app.directory().addHistoryEntry(folder);
+    }
     bool setDirDrive(const QString& drive, AppError* error) override
     {
-        return m_app.dir().setDrive(drive, error);
+        return m_app.directory().setDrive(drive, error);
     }
     bool setDirFolder(const QString& path, AppError* error) override
     {
-        return m_app.dir().setFolder(path, error);
+        return m_app.directory().setFolder(path, error);
     }
 
 private:
@@ -79,7 +84,7 @@ private:
 
 void Lumora::saveDefaults()
 {
-    SaveDefaults(m_state, *m_services, m_dir->historyText());
+    SaveDefaults(m_state, *m_services, m_directory->historyText());
 }
 
 // Port buttons, navigation between the editors, and leaving the program.

@@ -2,6 +2,7 @@
 #include "support/Fixture.h"
 #include "support/GridCells.h"
 
+#include "editor/LedGridAccessible.h"
 #include "moving/MovingGrid.h"
 #include "moving/MovingEditor.h"
 #include "moving/SaveBlockMath.h"
@@ -156,6 +157,17 @@ private slots:
             QCOMPARE(Controls::colourOf(child<QWidget>(Controls::arrayName("Blanks", i))),
                      Rgb::Unlit);
         QCOMPARE(dataChanged(), 0);
+        // The grid: one widget of 280 cells, all painted unlit; nothing is made for
+        // assistive tools until one asks.
+        QVERIFY(grid().findChildren<QWidget*>().isEmpty());
+        QCOMPARE(grid().cellCount(), 280);
+        for (int i = 0; i < grid().cellCount(); ++i)
+            QVERIFY(!ledCellIfMade(grid(), i));
+        const QImage shown = grid().grab().toImage();
+        for (int i = 0; i < grid().cellCount(); ++i) {
+            QVERIFY(!grid().isLit(i));
+            QCOMPARE(shown.pixelColor(cellCentre(grid(), i)), Rgb::Unlit);
+        }
     }
 
     void cellClickTogglesAndMarksChanged()

@@ -1,13 +1,24 @@
 #include "support/FindControl.h"
 #include "support/Fixture.h"
 
+#include "files/FileList.h"
+#include "files/FolderList.h"
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
 #include "link/PanelModel.h"
 #include "platform/Controls.h"
+#include "screens/LumoraAnim.h"
+#include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
+#include "screens/LumoraShowError.h"
+#include "screens/LumoraStatic.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +39,112 @@ class TestLaterScreens : public QObject
             if (w->objectName() == name)
                 return w;
         return nullptr;
+    }
+
+    // What a window shows: each named control's kind, texts, check, visibility, enabled
+    // state and colour, one line each, sorted by name.
+    static QStringList snapshot(QWidget& w)
+    {
+        QStringList lines;
+        const QList<QWidget*> all = w.findChildren<QWidget*>();
+        for (QWidget* c : all) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
+                continue;
+            QString line =
+                c->objectName() + QLatin1Char(' ') + QLatin1String(c->metaObject()->className());
+            if (auto* l = qobject_cast<QLabel*>(c))
+                line += QStringLiteral(" [") + l->text() + QLatin1Char(']');
+            if (auto* e = qobject_cast<QLineEdit*>(c))
+                line += QStringLiteral(" [") + e->text() + QLatin1Char(']');
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                line += QStringLiteral(" [") + b->text() + QLatin1Char(']') +
+                        (b->isChecked() ? QStringLiteral(" checked") : QString());
+            if (auto* combo = qobject_cast<QComboBox*>(c)) {
+                QStringList items;
+                for (int i = 0; i < combo->count(); ++i)
+                    items << combo->itemText(i);
+                line += QStringLiteral(" [") + combo->currentText() + QStringLiteral("] {") +
+                        items.join(QLatin1Char('|')) + QLatin1Char('}');
+            }
+            if (auto* list = qobject_cast<QListWidget*>(c)) {
+                QStringList items;
+                for (int i = 0; i < list->count(); ++i)
+                    items << list->item(i)->text();
+                line += QStringLiteral(" {") + items.join(QLatin1Char('|')) + QLatin1Char('}');
+            }
+            line += c->isHidden() ? QStringLiteral(" hidden") : QString();
+            line += c->isEnabled() ? QString() : QStringLiteral(" disabled");
+            line += QLatin1Char(' ') + Controls::colourOf(c).name();
+            lines << line;
+        }
+        lines << QStringLiteral("window ") + Controls::colourOf(&w).name() +
+                     (w.isHidden() ? QStringLiteral(" hidden") : QString());
+        lines.sort();
+        return lines;
+    }
+
+    // All that the start-up leaves: its files, AppState, its messages, and the window.
+    struct Outcome
+    {
+        QByteArray settings, history, marker;
+        QStringList state;
+        QStringList dialogs;
+        QStringList window;
+    };
+    static Outcome runStartUp(const QByteArray& settings, const QByteArray& history,
+                              const QStringList& clicks, const QString& name, bool before)
+    {
+        LumoraFixture f;
+        f.writeFile("LumoraClear.sys", "Lumora first loaded 05-27-2006 14:03:09\r\n");
+        const QByteArray folder = f.folder().toLocal8Bit();
+        if (!settings.isNull())
+            f.writeFile("LumoraSettings.sys", QByteArray(settings).replace("$", folder));
+        QDir(f.folder()).mkpath("Songs/Old");
+        if (!history.isNull())
+            f.writeFile("LumoraHistory.sys", QByteArray(history).replace("$", folder));
+        auto build = [&name](Lumora& app) -> QWidget* {
+            if (name == "LumoraAnim")
+                return &app.anim();
+            if (name == "LumoraStatic")
+                return &app.statics();
+            if (name == "LumoraDir")
+                return &app.dir();
+            return &app.errorScreen();
+        };
+        if (before)
+            f.beforeStart = [&](Lumora& app) { build(app); };
+        if (!f.start())
+            return {};
+        for (const QString& c : clicks)
+            QTest::mouseClick(findControl<QPushButton>(f.app->main(), c), Qt::LeftButton);
+        Outcome o;
+        // Only a report builds its screen before it is asked for.
+        if (!before && name != "LumoraShowError" &&
+            f.app->built(name == "LumoraAnim"     ? Lumora::Window::Anim
+                         : name == "LumoraStatic" ? Lumora::Window::Static
+                                                  : Lumora::Window::Dir))
+            o.state << "built early";
+        QWidget* w = build(*f.app);
+        o.window = snapshot(*w);
+        o.settings = f.readFile("LumoraSettings.sys");
+        o.history = f.readFile("LumoraHistory.sys");
+        o.marker = f.readFile("LumoraClear.sys");
+        const AppState& s = f.app->state();
+        o.state << s.DefaultPath << s.DefaultDrive << QString::number(s.GridColumns)
+                << QString::number(s.DisplayCount) << QString::number(s.ComPort) << s.ActionText
+                << QString::number(s.HistoryCount) << s.FilePattern
+                << QString::number(s.SelectedDisplay) << QString::number(s.DataChanged);
+        for (const QString& h : s.FolderHistory)
+            o.state << h;
+        o.dialogs = f.startup.texts() + f.startup.events;
+        o.dialogs << QString::number(f.startup.beeps);
+        // The two runs have folders of their own.
+        for (QStringList* l : {&o.window, &o.state, &o.dialogs})
+            l->replaceInStrings(f.folder(), QStringLiteral("$"))
+                .replaceInStrings(QFileInfo(f.folder()).fileName(), QStringLiteral("$name"));
+        for (QByteArray* b : {&o.settings, &o.history})
+            b->replace(folder, "$");
+        return o;
     }
 
     static void writeGoodFiles(LumoraFixture& f, const QByteArray& settings)
@@ -52,6 +169,7 @@ private slots:
             const char* name;
         } later[] = {{Lumora::Window::Anim, "LumoraAnim"},
                      {Lumora::Window::Static, "LumoraStatic"},
+                     {Lumora::Window::Dir, "LumoraDir"},
                      {Lumora::Window::Error, "LumoraShowError"}};
         for (const auto& w : later) {
             QVERIFY2(!f.app->built(w.window), w.name);
@@ -217,6 +335,94 @@ private slots:
             QCOMPARE(findControl<QLabel>(w, "Label9")->text(), QStringLiteral("PIC 1"));
         // Opening the screen wrote nothing new.
         QCOMPARE(f.readFile("LumoraSettings.sys"), written);
+    }
+
+    // A window built only after the start-up shows what one built before it shows, and the
+    // start-up does the same either way: the same files written, the same state, the same
+    // messages and reports, in every outcome of the start-up.
+    void aScreenBuiltLaterShowsWhatOneBuiltBeforeShows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QByteArray>("history"); // $ stands for the start-up folder
+        QTest::addColumn<QStringList>("clicks");
+        const struct
+        {
+            const char* what;
+            const char* settings;
+            const char* history;
+            QStringList clicks;
+        } cases[] = {
+            {"plain", "/\r\n 16 \r\n 128 \r\n\r\n 1 \r\n", "$\r\n", {}},
+            {"40 in 8, a History box folder, Program Mode",
+             "/\r\n 8 \r\n 40 \r\n$/Songs\r\n 2 \r\n",
+             "$/Songs\r\n$\r\n$/Songs/Old\r\n",
+             {"ProgramMode"}},
+            {"the start-up folder as DefaultPath, Run Mode, Moving Mode",
+             "$\r\n 24 \r\n 12.5 \r\n$/Songs/Old\r\n 1 \r\n",
+             "$/B\r\n$/A\r\n$/A\r\n",
+             {"RunMode", "MovingMode"}},
+            {"no history file: reported", "/\r\n 12 \r\n 64 \r\n\r\n 1 \r\n", nullptr, {}},
+            {"a gone History box folder: reported",
+             "/\r\n 20 \r\n 128 \r\n$/Gone\r\n 2 \r\n",
+             "$\r\n",
+             {"ProgramMode"}},
+            {"first run", nullptr, nullptr, {"RunMode"}},
+        };
+        for (const char* name : {"LumoraAnim", "LumoraStatic", "LumoraDir", "LumoraShowError"})
+            for (const auto& c : cases)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, c.what)))
+                    << QString::fromLatin1(name) << QByteArray(c.settings) << QByteArray(c.history)
+                    << c.clicks;
+    }
+    void aScreenBuiltLaterShowsWhatOneBuiltBeforeShows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, history);
+        QFETCH(QStringList, clicks);
+        const Outcome before = runStartUp(settings, history, clicks, name, true);
+        const Outcome later = runStartUp(settings, history, clicks, name, false);
+        QVERIFY(!before.window.isEmpty());
+        QCOMPARE(later.window, before.window);
+        QCOMPARE(later.dialogs, before.dialogs);
+        QCOMPARE(later.settings, before.settings);
+        QCOMPARE(later.history, before.history);
+        QCOMPARE(later.marker, before.marker);
+        QCOMPARE(later.state, before.state);
+    }
+
+    // The directory screen's drive, folder and History box as the start-up left them, seen
+    // when it is first built.
+    void theDirectoryScreenShowsTheStartUpsFolders()
+    {
+        LumoraFixture f;
+        QDir(f.folder()).mkpath("Songs/Old");
+        const QString songs = QDir(f.folder()).filePath("Songs");
+        f.writeFile("LumoraClear.sys", "Lumora first loaded 05-27-2006 14:03:09\r\n");
+        f.writeFile("LumoraSettings.sys",
+                    "/\r\n 16 \r\n 128 \r\n" + songs.toLocal8Bit() + "\r\n 1 \r\n");
+        f.writeFile("LumoraHistory.sys",
+                    (songs + "/Old\r\n" + f.folder() + "\r\n" + songs + "\r\n").toLocal8Bit());
+        f.writeFile("Songs/LEDGraphOne.txt", "x\r\n");
+        QVERIFY(f.start());
+        QVERIFY(!f.app->built(Lumora::Window::Dir));
+        QCOMPARE(f.readFile("LumoraSettings.sys"),
+                 "/\r\n 16 \r\n 128 \r\n" + songs.toLocal8Bit() + "\r\n 1 \r\n");
+        LumoraDir& dir = f.app->dir();
+        auto* combo = findControl<QComboBox>(dir, "Combo1");
+        QCOMPARE(combo->currentText(), songs);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, (QStringList{f.folder(), songs, songs + "/Old"}));
+        QCOMPARE(findControl<QComboBox>(dir, "Drive1")->currentText(), QStringLiteral("/"));
+        QCOMPARE(findControl<FolderList>(dir, "Dir1")->path(), songs);
+        auto* files = findControl<FileList>(dir, "File1");
+        QCOMPARE(files->folder(), songs);
+        QCOMPARE(files->fileNames(), QStringList{"LEDGraphOne.txt"});
+        QCOMPARE(f.app->state().DefaultPath, songs); // the folder handling recorded it
+        QCOMPARE(f.app->state().HistoryCount, 3);
     }
 
     // A part that asks for a screen's panel before the user opens it builds the screen with

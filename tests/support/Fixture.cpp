@@ -27,6 +27,8 @@ bool LumoraFixture::start()
     app = std::make_unique<Lumora>(
         Lumora::Platform{dialogs, clock, editor, serialFactory ? *serialFactory : serial, drives,
                          startupFolder.isEmpty() ? dir.path() : startupFolder, &ports});
+    if (beforeStart)
+        beforeStart(*app);
     const bool started = app->start();
     startup.boxes = dialogs.boxes;
     startup.events = dialogs.events;

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // The whole program on fakes, with a fresh temporary start-up folder. Build it on the stack
@@ -24,6 +25,8 @@ struct LumoraFixture
     // start-up showed (the welcome on a first run) moves to `startup`, so each test's
     // `dialogs` begins empty.
     bool start();
+    // When set, runs between building the program and its start-up.
+    std::function<void(Lumora&)> beforeStart;
 
     QTemporaryDir dir;
     // The start-up folder as the program is given it; empty for `dir`.

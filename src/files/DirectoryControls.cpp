@@ -1,4 +1,6 @@
 // The directory screen's controls: captions, colours, tool tips and their places.
+#include "files/DirectoryControls.h"
+
 #include "files/DirectoryScreen.h"
 
 #include "app/Services.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +21,144 @@
 
 static const QString NotesHint = QStringLiteral("Click on the Notes button for details");
 
-void DirectoryScreen::buildControls()
+DirectoryControls::DirectoryControls(DirectoryScreen& screen, Services& services, QWidget* parent)
+    : QWidget(parent), m_screen(screen)
+{
+    setObjectName(QStringLiteral("DirectoryScreen"));
+    buildControls(services);
+    layOut();
+    // What the view holds now: the start-up may have moved it before the controls existed.
+    showHistory();
+    showDrive();
+    showFolder();
+    showFiles();
+    showCaptions();
+    m_filterBox->setChecked(m_screen.view().filterOn);
+    m_text2->setText(m_screen.view().filterText);
+    m_text3->setText(m_screen.view().typedName);
+    if (m_screen.view().grey)
+        showGrey();
+    connectEvents();
+    m_screen.attach(this);
+}
+
+DirectoryControls::~DirectoryControls()
+{
+    if (m_screen.controls() == this)
+        m_screen.attach(nullptr);
+}
+
+void DirectoryControls::connectEvents()
+{
+    const auto filter = [this] {
+        m_screen.filterChanged(m_filterBox->isChecked(), m_text2->text());
+    };
+    connect(m_filterBox, &QCheckBox::toggled, this, filter);
+    connect(m_text2, &QLineEdit::textChanged, this, filter);
+    connect(m_refresh, &QPushButton::clicked, this, [this] { m_screen.refreshReported(); });
+    connect(m_combo1, &QComboBox::activated, this,
+            [this](int index) { m_screen.historyChosen(m_combo1->itemText(index)); });
+    connect(m_combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (!m_showing)
+            m_screen.historyTyped(text);
+    });
+    connect(m_drive1, &DriveBox::driveChosen, this,
+            [this](const QString& root) { m_screen.driveChosen(root); });
+    connect(m_dir1, &FolderList::folderChosen, this,
+            [this](const QString& path) { m_screen.folderChosenByUser(path); });
+    connect(m_file1, &FileList::fileClicked, this,
+            [this](const QString& name) { m_screen.showFileDetails(name); });
+    connect(m_file1, &FileList::fileDoubleClicked, this,
+            [this](const QString& name) { m_screen.chooseFile(name); });
+    connect(m_quit, &QPushButton::clicked, this, [this] { m_screen.leave(); });
+    connect(m_createNew, &QPushButton::clicked, this, [this] { m_screen.makeFile(); });
+    connect(m_notes, &QPushButton::clicked, this, [this] { m_screen.openNotes(); });
+    connect(m_text3, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_screen.nameTyped(text); });
+    m_text1->installEventFilter(this);
+}
+
+void DirectoryControls::showHistory()
+{
+    const DirectoryView& view = m_screen.view();
+    m_showing = true;
+    QStringList shown;
+    for (int i = 0; i < m_combo1->count(); ++i)
+        shown << m_combo1->itemText(i);
+    if (shown != view.historyEntries) {
+        m_combo1->clear();
+        m_combo1->addItems(view.historyEntries);
+    }
+    if (m_combo1->currentText() != view.historyText)
+        m_combo1->setEditText(view.historyText);
+    m_showing = false;
+}
+
+void DirectoryControls::showDrive()
+{
+    m_drive1->setDrive(m_screen.view().drive);
+}
+
+void DirectoryControls::showFolder()
+{
+    if (m_dir1->path() != m_screen.view().folder || m_dir1->count() == 0)
+        m_dir1->setPath(m_screen.view().folder);
+}
+
+void DirectoryControls::showFiles()
+{
+    const DirectoryView& view = m_screen.view();
+    m_file1->setFolder(view.listFolder);
+    m_file1->setPattern(view.listPattern);
+    m_file1->showNames(view.files, view.unreadableFiles);
+}
+
+void DirectoryControls::showCaptions()
+{
+    const DirectoryView& view = m_screen.view();
+    const auto caption = [](QLabel* label, const QString& text) {
+        if (label->text() != text)
+            Controls::setCaption(label, text);
+    };
+    caption(m_hardDrive, view.hardDrive);
+    caption(m_label20, view.extension);
+    caption(m_label2, view.details);
+    caption(m_label1, view.label1);
+    if (m_text1->text() != view.selected)
+        m_text1->setText(view.selected);
+}
+
+void DirectoryControls::showGrey()
+{
+    Controls::setColour(window(), Rgb::Grey);
+}
+
+void DirectoryControls::focusFiles()
+{
+    m_file1->setFocus();
+}
+
+void DirectoryControls::keyPressEvent(QKeyEvent* event)
+{
+    // Make File is the screen's default button: Enter in any control presses it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_createNew->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool DirectoryControls::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text1 && event->type() == QEvent::MouseButtonDblClick) {
+        m_screen.showFullPath();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DirectoryControls::buildControls(Services& services)
 {
     m_label14 = Controls::label(this, QStringLiteral("Label14"), QStringLiteral("History:"));
     m_combo1 = new QComboBox(this);
@@ -38,7 +178,7 @@ void DirectoryScreen::buildControls()
 
     m_hardDrive =
         Controls::label(this, QStringLiteral("Defaultharddrive"), QStringLiteral("Hard Drive = C"));
-    m_drive1 = new DriveBox(m_services.drives, this);
+    m_drive1 = new DriveBox(services.drives, this);
     m_notes = Controls::button(this, QStringLiteral("Notes"), QStringLiteral("NOTES"), Rgb::Cyan);
 
     m_dir1 = new FolderList(this);
@@ -98,7 +238,7 @@ void DirectoryScreen::buildControls()
     m_label20->setToolTip(QStringLiteral("File extension currently in use"));
 }
 
-void DirectoryScreen::layOut()
+void DirectoryControls::layOut()
 {
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_label14, 0, 0);
