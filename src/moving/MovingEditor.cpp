@@ -44,8 +44,8 @@ static QWidget* makeBlanksLegend(QWidget* parent)
         auto* line = new QFrame(legend);
         line->setObjectName(QStringLiteral("Line%1").arg(r));
         line->setFrameShape(QFrame::NoFrame);
-        line->setAutoFillBackground(false);
-        line->setStyleSheet(QStringLiteral("background-color: #202040;"));
+        // In the window's own background colour, which the legend passes down.
+        line->setAutoFillBackground(true);
         line->setGeometry(0, Top + r * LedGrid::Pitch - LedGrid::Gap, legend->width(),
                           LedGrid::Gap);
         line->raise();

@@ -2,9 +2,16 @@
 
 #include <QStyle>
 
-#include <algorithm>
-
 Caption::Caption(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+Caption::Measured Caption::measured() const
+{
+    const QMargins m = contentsMargins();
+    return {text(),
+            font(),
+            {m.left(), m.top(), m.right(), m.bottom(), margin(), int(alignment()), minimumWidth(),
+             minimumHeight(), int(textFormat()), int(wordWrap()), indent(), frameWidth()}};
+}
 
 bool Caption::oneLine(QSize* size) const
 {
@@ -12,11 +19,8 @@ bool Caption::oneLine(QSize* size) const
         !pixmap().isNull() || indent() > 0 || (indent() < 0 && frameWidth() > 0))
         return false;
     ensurePolished();
-    const QMargins m = contentsMargins();
-    const int key[8] = {m.left(), m.top(),          m.right(),      m.bottom(),
-                        margin(), int(alignment()), minimumWidth(), minimumHeight()};
-    if (m_size.isValid() && m_text == text() && m_font == font() &&
-        std::equal(key, key + 8, m_key)) {
+    Measured now = measured();
+    if (m_size.isValid() && m_sizeOf == now) {
         *size = m_size;
         return true;
     }
@@ -27,12 +31,11 @@ bool Caption::oneLine(QSize* size) const
                       Qt::TextExpandTabs;
     const QRect box = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text());
     const int extra = 2 * margin();
+    const QMargins m = contentsMargins();
     m_size = (QSize(box.width() + extra, box.height() + extra) +
               QSize(m.left() + m.right(), m.top() + m.bottom()))
                  .expandedTo(minimumSize());
-    m_text = text();
-    m_font = font();
-    std::copy(key, key + 8, m_key);
+    m_sizeOf = std::move(now);
     *size = m_size;
     return true;
 }
@@ -51,4 +54,17 @@ QSize Caption::minimumSizeHint() const
     if (oneLine(&size))
         return size;
     return QLabel::minimumSizeHint();
+}
+
+int Caption::heightForWidth(int width) const
+{
+    if (!wordWrap() || buddy() || !pixmap().isNull())
+        return QLabel::heightForWidth(width);
+    Measured now = measured();
+    if (width == m_heightWidth && m_heightOf == now)
+        return m_height;
+    m_height = QLabel::heightForWidth(width);
+    m_heightWidth = width;
+    m_heightOf = std::move(now);
+    return m_height;
 }

@@ -82,6 +82,9 @@ private slots:
         apply(label, setting);
         QCOMPARE(caption.sizeHint(), label.sizeHint());
         QCOMPARE(caption.minimumSizeHint(), label.minimumSizeHint());
+        QCOMPARE(caption.hasHeightForWidth(), label.hasHeightForWidth());
+        for (int width : {40, 240, 528, 528, 2000})
+            QCOMPARE(caption.heightForWidth(width), label.heightForWidth(width));
     }
 
     // The size follows every later change of what is measured.
@@ -109,6 +112,23 @@ private slots:
         both([](QLabel& l) { l.setMargin(5); });
         both([](QLabel& l) { l.setText(QString()); });
         both([](QLabel& l) { l.setWordWrap(true); });
+        // A wrapped text asked at one width after each change.
+        const auto height = [&](auto change) {
+            change(*caption);
+            change(label);
+            QCOMPARE(caption->heightForWidth(120), label.heightForWidth(120));
+        };
+        height([](QLabel& l) {
+            l.setText(QStringLiteral("If Graphics data is entered, saving is always in blocks"));
+        });
+        height([](QLabel& l) { l.setText(QStringLiteral("A short one")); });
+        height([](QLabel& l) { l.setMargin(9); });
+        height([](QLabel& l) {
+            QFont f = l.font();
+            f.setBold(true);
+            l.setFont(f);
+        });
+        height([](QLabel& l) { l.setMinimumWidth(300); });
     }
 };
 
