@@ -5,6 +5,8 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // How long one byte may take to leave the program before the write counts as failed; a byte
@@ -81,6 +83,14 @@ public:
         if (m_port.bytesAvailable() == 0)
             waitFor(Read, timeoutMs);
         return m_port.read(maxBytes);
+    }
+    int readInto(char* into, int maxBytes, int timeoutMs) override
+    {
+        if (maxBytes <= 0)
+            return 0;
+        if (m_port.bytesAvailable() == 0)
+            waitFor(Read, timeoutMs);
+        return int(std::max<qint64>(0, m_port.read(into, maxBytes)));
     }
     bool openDeniedPermission() const override { return m_denied; }
     void close() override
