@@ -6,7 +6,7 @@
 // value: clicked() and mouseReleased() come only from the mouse, never from the keyboard
 // or from setValue(). A click on the track beside the thumb moves it by the page step.
 // It draws itself as a sunken track and a raised thumb of plain edges, where the toolkit's
-// rounded, blended ones cost a tenth of the main screen's first paint; the thumb stands
+// rounded, blended ones cost near a tenth of the main screen's first paint; the thumb stands
 // where the toolkit places it, so clicks and drags find it there.
 class ClickSlider : public QSlider
 {

@@ -23,7 +23,8 @@ void CommandButton::paintEvent(QPaintEvent*)
 
     if (down) {
         Bevel::pressed(p, rect(), face);
-    } else if (focused) {
+    } else if (focused || (option.features & QStyleOptionButton::DefaultButton)) {
+        // The keyboard's button, and the one Enter presses, stand in a dark outline.
         p.fillRect(rect(), face);
         Bevel::raised(p, Bevel::outline(p, rect(), face), face);
     } else {

@@ -4,6 +4,7 @@
 #include "platform/CommandButton.h"
 #include "platform/TextBoxStyle.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHash>
@@ -58,6 +59,15 @@ void markColour(QWidget* w, const QColor& colour)
 QColor colourOf(const QWidget* w)
 {
     return w->property(ColourProperty).value<QColor>();
+}
+
+void useProgramFont()
+{
+    QFont font = QApplication::font();
+    if (font.hintingPreference() == QFont::PreferNoHinting)
+        return;
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,

@@ -34,6 +34,11 @@ namespace Controls {
 
 QString arrayName(const QString& name, int index);
 
+// Makes the toolkit's font the program's for every window, its glyphs drawn without hinting:
+// at the program's sizes the text looks the same, and each glyph loads in a fraction of the
+// time the font's hinting takes (a twentieth of the start-up). Call before the first window.
+void useProgramFont();
+
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QColor& colour = QColor());
 QLabel* label(QWidget* parent, const QString& name, const QString& caption,

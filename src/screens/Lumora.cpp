@@ -10,6 +10,7 @@
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
+#include "platform/Controls.h"
 #include "platform/FileErrors.h"
 #include "platform/TextEditor.h"
 
@@ -30,10 +31,12 @@ Lumora::Lumora(const Platform& platform)
     : m_dialogs(platform.dialogs), m_errorChannel(std::make_unique<ErrorChannel>(*this)),
       m_services(new Services{platform.dialogs, platform.clock, platform.editor, *m_errorChannel,
                               platform.serial, platform.drives, platform.startupFolder}),
-      m_main(new LumoraMain), m_directory(std::make_unique<DirectoryScreen>(m_state, *m_services)),
+      m_directory(std::make_unique<DirectoryScreen>(m_state, *m_services)),
       m_ownPortList(platform.ports ? nullptr : std::make_unique<QtSerialPortList>()),
       m_portList(platform.ports ? *platform.ports : *m_ownPortList)
 {
+    Controls::useProgramFont();
+    m_main = new LumoraMain;
     m_directory->setWindowBuilder([this] { dir(); });
     bindLink();
     bindGrids();

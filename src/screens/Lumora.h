@@ -26,7 +26,8 @@ class DisplayBoxGrid;
 class DisplayBoxGridState;
 
 // The running program: AppState, the five windows and the binding between them. Built
-// once at start; all windows live until the program ends.
+// once at start with the main window; the others come when first touched, and every window
+// lives until the program ends.
 class Lumora : public QObject
 {
     Q_OBJECT

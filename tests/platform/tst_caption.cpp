@@ -14,6 +14,8 @@ struct Setting
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool bold = false;
     bool wrap = false;
+    bool framed = false;
+    int indent = -1;
 };
 
 void apply(QLabel& l, const Setting& s)
@@ -28,6 +30,9 @@ void apply(QLabel& l, const Setting& s)
     f.setBold(s.bold);
     l.setFont(f);
     l.setWordWrap(s.wrap);
+    if (s.framed)
+        l.setFrameStyle(QFrame::Box | QFrame::Plain);
+    l.setIndent(s.indent);
 }
 
 } // namespace
@@ -68,6 +73,12 @@ private slots:
                                          [](Setting& s) { s.alignment = Qt::AlignCenter; });
         QTest::newRow("right") << with(
             "Blanks", [](Setting& s) { s.alignment = Qt::AlignRight | Qt::AlignVCenter; });
+        QTest::newRow("framed") << with("File Loaded:", [](Setting& s) { s.framed = true; });
+        QTest::newRow("framed, no indent") << with("File Loaded:", [](Setting& s) {
+            s.framed = true;
+            s.indent = 0;
+        });
+        QTest::newRow("indented") << with("File Loaded:", [](Setting& s) { s.indent = 6; });
         QTest::newRow("wrapped, measured as any label")
             << with("If Graphics data is entered, saving is always in blocks of 5 columns",
                     [](Setting& s) { s.wrap = true; });

@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("pressed") << "pressed";
         QTest::newRow("disabled") << "disabled";
         QTest::newRow("keyboard focus") << "focus";
+        QTest::newRow("pressed by Enter") << "default";
     }
     void eachStateLooksItsOwn()
     {
@@ -141,6 +142,11 @@ private slots:
                 for (int x = 3; x < disabled.width() - 3; ++x)
                     darkest = qMin(darkest, disabled.pixelColor(x, y).lightness());
             QVERIFY2(darkest > 40, qPrintable(QString::number(darkest)));
+        } else if (state == "default") {
+            b->setDefault(true);
+            const QImage outlined = look(*b);
+            QVERIFY(outlined != plain);
+            QVERIFY(outlined.pixelColor(2, 0).lightness() < face.lightness() / 2);
         } else {
             other->setFocus(Qt::OtherFocusReason);
             QTest::keyClick(other, Qt::Key_Tab);
