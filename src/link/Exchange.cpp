@@ -128,7 +128,7 @@ bool Exchange::send(std::uint8_t byte, bool answered)
     }
     ++m_sent;
     showProgress();
-    if (answered && m_serial.Receive().isEmpty())
+    if (answered && !m_serial.receiveReply())
         ++m_unanswered;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/TextIO.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 
 OrvexSerial::OrvexSerial(AppState& state, Services& services, QObject* parent)
     : QObject(parent), m_state(state), m_services(services)
@@ -149,4 +150,13 @@ QString OrvexSerial::Receive()
     if (m_link != LinkState::Open)
         return QString();
     return QString::fromLatin1(m_backend->read(m_receiveCount, m_receiveWait));
+}
+
+bool OrvexSerial::receiveReply()
+{
+    if (m_link != LinkState::Open || m_receiveCount <= 0)
+        return false;
+    // The text is thrown away, so it is read into room of its own on the stack.
+    QVarLengthArray<char, 16> reply(m_receiveCount);
+    return m_backend->readInto(reply.data(), m_receiveCount, m_receiveWait) > 0;
 }

@@ -71,6 +71,9 @@ public:
     // What the port received, at most ReceiveCount characters; waits receiveWait() for it
     // and returns an empty text when nothing came or the port is not open.
     QString Receive();
+    // One Receive whose text is discarded, as an answered command makes it: true when the
+    // reply came.
+    bool receiveReply();
 
     LinkState linkState() const { return m_link; }
     // The port as the user knows it, e.g. "COM1 (/dev/ttyUSB0)"; set when the port opens.

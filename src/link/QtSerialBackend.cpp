@@ -1,9 +1,12 @@
 #include "link/QtSerialBackend.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QSerialPort>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,7 +23,7 @@ public:
         // signal only marks what happened; the wait looks at the marks after every pass of
         // the event loop, so a reply costs no extra wake-up of the loop.
         m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { m_ended = true; });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { timedOut(); });
         QObject::connect(&m_port, &QSerialPort::readyRead, &m_timer, [this] { arrived(Read); });
         QObject::connect(&m_port, &QSerialPort::bytesWritten, &m_timer,
                          [this] { arrived(Written); });
@@ -82,6 +85,14 @@ public:
             waitFor(Read, timeoutMs);
         return m_port.read(maxBytes);
     }
+    int readInto(char* into, int maxBytes, int timeoutMs) override
+    {
+        if (maxBytes <= 0)
+            return 0;
+        if (m_port.bytesAvailable() == 0)
+            waitFor(Read, timeoutMs);
+        return int(std::max<qint64>(0, m_port.read(into, maxBytes)));
+    }
     bool openDeniedPermission() const override { return m_denied; }
     void close() override
     {
@@ -100,19 +111,37 @@ private:
 
     // Turns the event loop until the port's signal comes, the time is up or the port fails,
     // so the windows keep repainting while the chain is slow to answer. User input is kept
-    // away by the exchange, not here. The timer is only re-armed by the next wait (or
-    // stopped when the port closes), which keeps its bookkeeping out of the time between a
-    // reply and the next byte.
+    // away by the exchange, not here.
+    //
+    // A download waits after every byte, and a reply comes long before the wait's time is
+    // up, so the timer is not set anew for each wait: it runs on from an earlier wait, and
+    // when it fires before this wait's time is up it is set again for the rest (it is
+    // stopped when the port closes).
     bool waitFor(Wait what, int timeoutMs)
     {
         m_waiting = what;
         m_arrived = false;
         m_ended = false;
-        m_timer.start(timeoutMs);
+        m_deadline.setRemainingTime(timeoutMs);
+        if (!m_timer.isActive() || m_timerDue.deadline() > m_deadline.deadline())
+            arm(timeoutMs);
         while (!m_arrived && !m_ended)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         m_waiting = None;
         return m_arrived;
+    }
+    void arm(qint64 ms)
+    {
+        m_timerDue.setRemainingTime(ms);
+        m_timer.start(int(ms));
+    }
+    void timedOut()
+    {
+        if (m_waiting != None && !m_deadline.hasExpired()) {
+            arm(std::max<qint64>(1, m_deadline.remainingTime()));
+            return;
+        }
+        m_ended = true;
     }
     void arrived(Wait what)
     {
@@ -122,6 +151,8 @@ private:
 
     QSerialPort m_port;
     QTimer m_timer;
+    QDeadlineTimer m_deadline; // when the running wait's time is up
+    QDeadlineTimer m_timerDue; // when the timer fires
     Wait m_waiting = None;
     bool m_arrived = false;
     bool m_ended = false; // the wait's time is up or the port failed

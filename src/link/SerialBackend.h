@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 
 // The line settings that the serial component hands to the backend when the port opens.
@@ -25,6 +26,14 @@ public:
     virtual bool write(char byte, QString* error) = 0;
     // What arrives within timeoutMs, at most maxBytes; empty when nothing came.
     virtual QByteArray read(int maxBytes, int timeoutMs) = 0;
+    // The same into the caller's room; how many bytes came. A download reads a reply after
+    // every byte, so the real line does it without making a byte array each time.
+    virtual int readInto(char* into, int maxBytes, int timeoutMs)
+    {
+        const QByteArray got = read(maxBytes, timeoutMs);
+        std::copy(got.cbegin(), got.cend(), into);
+        return int(got.size());
+    }
     virtual void close() = 0;
     // True when the last open failed because the user may not use the port.
     virtual bool openDeniedPermission() const { return false; }

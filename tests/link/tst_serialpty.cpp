@@ -51,6 +51,8 @@ private slots:
     void peerReceivesExactlyTheCommandBytes();
     void answeredReceiveReadsTheReply();
     void silentChainStillEndsEachReceive();
+    void exchangeCountsTheRepliesThatCame_data();
+    void exchangeCountsTheRepliesThatCame();
     void windowsStayAliveButTakeNoInputWhileWaiting();
 };
 
@@ -95,6 +97,37 @@ void TestSerialPty::silentChainStillEndsEachReceive()
     serial.OpenPort();
     QVERIFY(serial.Receive().isEmpty());
     serial.setPortOpen(0);
+    QVERIFY(f.errors.reports.isEmpty());
+}
+
+void TestSerialPty::exchangeCountsTheRepliesThatCame_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("unanswered");
+    QTest::newRow("the chain answers every byte") << true << 0;
+    QTest::newRow("the chain is silent") << false << 3;
+}
+
+// A download reads each reply and throws it away; only whether one came is counted.
+void TestSerialPty::exchangeCountsTheRepliesThatCame()
+{
+    QFETCH(bool, answers);
+    QFETCH(int, unanswered);
+    PtyFixture f(answers);
+    QVERIFY(f.peer.ok());
+    OrvexSerial serial(f.state, f.services);
+    serial.setReceiveWait(answers ? OrvexSerial::ReceiveWaitMs : 30);
+    Exchange x(serial, 4);
+    QVERIFY(x.begin());
+    QVERIFY(x.send(4));
+    QVERIFY(x.send(12));
+    QVERIFY(x.send(13, false)); // not answered: no reply is waited for
+    QVERIFY(x.send(30));
+    x.end();
+    QCOMPARE(x.bytesSent(), 4);
+    QCOMPARE(x.unanswered(), unanswered);
+    QVERIFY(f.peer.waitForBytes(4));
+    QCOMPARE(f.peer.received(), QByteArray("\x04\x0c\x0d\x1e"));
     QVERIFY(f.errors.reports.isEmpty());
 }
 
