@@ -1,7 +1,6 @@
 #include "editor/DisplayBoxGrid.h"
 
 #include "app/AppState.h"
-#include "app/SettingsFiles.h"
 #include "editor/DisplayBox.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
@@ -202,9 +201,4 @@ void DisplayBoxGrid::showMark()
     const int marked = m_grid->markedBox();
     for (int k = 0; k < DisplayBoxes::Count; ++k)
         m_boxes[std::size_t(k)]->setColour(k == marked ? Rgb::Black : Rgb::Cyan);
-}
-
-QString DisplayBoxGrid::countText(double displayCount)
-{
-    return DisplayBoxGridState::countTextOf(displayCount);
 }

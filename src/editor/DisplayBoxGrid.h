@@ -35,8 +35,6 @@ public:
     // The controls of a state that the program keeps: they show what it holds now.
     explicit DisplayBoxGrid(DisplayBoxGridState& state, QWidget* parent = nullptr);
 
-    DisplayBoxGridState& state() { return *m_grid; }
-
     // Typed handles for the editors and the program. The boxes are built when the grid is
     // first shown or a box is first asked for, so a screen that is never opened costs little
     // at start-up; until then the layout is only recorded.
@@ -56,8 +54,6 @@ public:
 
     // Sets Text2; its change handling runs when the text changes.
     void setCountText(const QString& text) { m_grid->setCountText(text); }
-    // A display count as Text2 shows it: "128", "12.5".
-    static QString countText(double displayCount);
     // Text2 becomes DisplayCount and the option equal to GridColumns is chosen; each runs
     // its handling only when it changes something. A GridColumns none of the five options
     // offers chooses nothing.

@@ -140,11 +140,6 @@ void LedGrid::setColumn(int column, const ColumnDots& dots)
     update(changed);
 }
 
-void LedGrid::copyColumn(int from, int to)
-{
-    setColumn(to, column(from));
-}
-
 void LedGrid::insertColumn(int v)
 {
     std::vector<bool> cells = m_lit;

@@ -24,10 +24,10 @@ struct LedGridShape
     QString (*areaName)(int area) = nullptr;
 };
 
-// An LED grid Column1(0..n-1): columns of 7 cells, cell index = 7 x column + row, each cell
-// lit (#FF8000) or unlit (#E0E0E0). A click on a cell is reported by cellClicked; what it
-// does to the document is the editor's handler (mostly toggle()). Cells are copied one by
-// one, so inserting and deleting columns work on what the cells show.
+// An LED grid Column1: columns of 7 cells, cell index = 7 x column + row, each cell lit
+// (#FF8000) or unlit (#E0E0E0). A click on a cell is reported by cellClicked; what it does to
+// the document is the editor's handler (mostly toggle()). Inserting and deleting columns
+// shift what the cells show, and repaint once what changed.
 //
 // The grid is one widget that paints its cells itself: hundreds of cell widgets made every
 // start-up slow and every repaint deep. A changed cell repaints only its own square. To
@@ -71,8 +71,6 @@ public:
     void setColumn(int column, const ColumnDots& dots);
     std::uint8_t codeOf(int column) const { return graphicsCode(this->column(column)); }
 
-    // Copying column a to column b gives each cell of b the state of a's cell in that row.
-    void copyColumn(int from, int to);
     // Shifts columns v..n-2 one place right (from the right edge down, so nothing is
     // overwritten before it is copied); the last column is lost and column v blanked.
     void insertColumn(int v);

@@ -31,7 +31,8 @@
 
 namespace {
 
-// What the start-up sets on the five windows.
+// What the start-up sets on the screens: the main screen's controls, and for the others what
+// their controls will show (grid states, the directory screen's view, AppState::Panel).
 class ShellStartupScreens : public StartupScreens
 {
 public:
