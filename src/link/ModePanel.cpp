@@ -5,13 +5,16 @@
 #include "platform/Controls.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -31,6 +34,31 @@ void RoundedFrame::paintEvent(QPaintEvent* event)
     p.setBrush(Qt::NoBrush);
     const qreal inset = m_width / 2.0;
     p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 8, 8);
+}
+
+int ModePanel::widestConfirmation(const QFont& font)
+{
+    // Shaping each text costs far more than adding up its characters' advances, which are
+    // looked up once per character; the text with the largest sum is also measured whole, in
+    // case its kerning widens it.
+    const QFontMetricsF metrics(font);
+    QHash<QChar, qreal> advances;
+    qreal widest = 0;
+    QString widestText;
+    for (const CommandInfo& info : allCommands()) {
+        qreal sum = 0;
+        for (QChar c : info.confirmation) {
+            auto it = advances.find(c);
+            if (it == advances.end())
+                it = advances.insert(c, metrics.horizontalAdvance(c));
+            sum += *it;
+        }
+        if (sum > widest) {
+            widest = sum;
+            widestText = info.confirmation;
+        }
+    }
+    return qCeil(std::max(widest, metrics.horizontalAdvance(widestText)));
 }
 
 QPushButton* ModePanel::addButton(Command command, const QColor& colour, const QString& suffix)
@@ -130,11 +158,8 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     m_sendConfirm = Controls::label(this, QStringLiteral("SendConfirm"), QString(), Rgb::Cyan);
     m_sendConfirm->setVisible(!anim);
     // Wide enough for every confirmation, so a new one never widens the panel.
-    int widest = 0;
-    for (const CommandInfo& info : allCommands())
-        widest =
-            std::max(widest, m_sendConfirm->fontMetrics().horizontalAdvance(info.confirmation));
-    m_sendConfirm->setMinimumWidth(widest + 2 * m_sendConfirm->margin());
+    m_sendConfirm->setMinimumWidth(widestConfirmation(m_sendConfirm->font()) +
+                                   2 * m_sendConfirm->margin());
     column->addWidget(m_sendConfirm);
     // The bytes sent while an exchange runs, in a place of its own that never changes size.
     m_progressStrip = new ProgressStrip(this);

@@ -7,6 +7,7 @@
 #include <QMap>
 
 class QCheckBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,6 +62,9 @@ public:
     // The animation screen's rate box and Sync check box; null on the other screens.
     QLineEdit* rateBox() const { return m_rateBox; }
     QCheckBox* syncBox() const { return m_sync; }
+
+    // The width the widest command confirmation takes in a font, margins left out.
+    static int widestConfirmation(const QFont& font);
 
 signals:
     void commandClicked(Command command);

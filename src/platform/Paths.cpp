@@ -2,7 +2,47 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QStorageInfo>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <poll.h>
+#endif
+
+namespace {
+
+// The mount point of an existing path, as QStorageInfo gives it ("" when it gives none).
+// QStorageInfo reads the whole mount table at every call; the start-up alone asks for the
+// same few folders several times. So the answers are kept per real (symbolic links
+// resolved) path for as long as the mount table stays as it was: on Linux an open
+// /proc/self/mountinfo reports any mount or unmount to poll(), so one poll tells whether the
+// kept answers still hold. Elsewhere every call asks QStorageInfo.
+QString mountRootOf(const QString& existing)
+{
+#ifdef Q_OS_LINUX
+    static QMutex mutex;
+    static QHash<QString, QString> roots;
+    static const int mounts = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    if (mounts >= 0 && !real.isEmpty()) {
+        QMutexLocker lock(&mutex);
+        pollfd changed{mounts, POLLPRI, 0};
+        if (::poll(&changed, 1, 0) != 0)
+            roots.clear(); // a mount or unmount since the last call (or poll failed)
+        auto it = roots.constFind(real);
+        if (it != roots.constEnd())
+            return *it;
+        const QStorageInfo info(real);
+        return *roots.insert(real, info.isValid() ? info.rootPath() : QString());
+    }
+#endif
+    const QStorageInfo info(existing);
+    return info.isValid() ? info.rootPath() : QString();
+}
+
+} // namespace
 
 namespace Paths {
 
@@ -59,8 +99,8 @@ QString driveOf(const QString& path)
     QString probe = QDir::cleanPath(path);
     while (!QFileInfo::exists(probe) && probe != QStringLiteral("/"))
         probe = QFileInfo(probe).absolutePath();
-    const QStorageInfo info(probe);
-    return info.isValid() ? native(info.rootPath()) : QStringLiteral("/");
+    const QString root = mountRootOf(probe);
+    return root.isEmpty() ? QStringLiteral("/") : native(root);
 #endif
 }
 

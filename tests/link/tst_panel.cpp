@@ -18,6 +18,7 @@ private slots:
     void programModeShowsSendAnimateAgain();
     void screensHaveTheirOwnControls();
     void boxesAreFramed();
+    void everyConfirmationFits();
 };
 
 static Command commandNamed(const QString& name)
@@ -264,6 +265,38 @@ void TestPanel::boxesAreFramed()
                     ->isAncestorOf(control(f, screen, "ProgramMode")));
         QVERIFY(control<RoundedFrame>(f, screen, "RunBox")
                     ->isAncestorOf(control(f, screen, "StopMoving")));
+    }
+}
+
+// SendConfirm is sized once for the widest text it can show: each one is drawn whole, and
+// showing it neither widens the label nor resizes its window.
+void TestPanel::everyConfirmationFits()
+{
+    LumoraFixture f;
+    startAll(f);
+    QStringList texts{QStringLiteral("Animation sent"), QStringLiteral("Static message sent")};
+    for (const CommandInfo& c : allCommands())
+        texts << c.confirmation;
+    for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {
+        QWidget* window = editorScreen(f, screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* confirm = control<QLabel>(f, screen, "SendConfirm");
+        confirm->show();
+        const QSize windowSize = window->size();
+        const int width = confirm->width();
+        QVERIFY(width >= confirm->minimumWidth());
+        for (const QString& text : std::as_const(texts)) {
+            Controls::setCaption(confirm, text);
+            QCoreApplication::processEvents();
+            const int needed = QFontMetrics(confirm->font()).horizontalAdvance(text) +
+                               2 * confirm->margin() + confirm->contentsMargins().left() +
+                               confirm->contentsMargins().right();
+            QVERIFY2(needed <= confirm->minimumWidth(), qPrintable(text));
+            QVERIFY2(confirm->sizeHint().width() <= confirm->minimumWidth(), qPrintable(text));
+            QCOMPARE(confirm->width(), width);
+            QCOMPARE(window->size(), windowSize);
+        }
     }
 }
 

@@ -1,6 +1,10 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestPaths : public QObject
@@ -42,6 +46,32 @@ private slots:
         const QString folder = QDir::tempPath() + QStringLiteral("/lumora-no-such-folder");
         QCOMPARE(Paths::driveShortName(folder), Paths::driveOf(folder));
         QVERIFY(Paths::driveShortName(folder) != Paths::native(folder));
+    }
+
+    // The volume of a folder is the one the system reports, asked again and again, also
+    // through a symbolic link that is pointed elsewhere between two calls.
+    void driveOfFollowsTheSystem()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString shm = QStringLiteral("/dev/shm");
+        const QString other = QStorageInfo(dir.path()).rootPath();
+        const QStringList paths{QStringLiteral("/"),          dir.path(),
+                                dir.path() + "/gone/deeper",  QDir::homePath(),
+                                QStringLiteral("/proc/self"), shm};
+        for (int round = 0; round < 2; ++round)
+            for (const QString& path : paths) {
+                const QString probe = QFileInfo::exists(path) ? path : dir.path();
+                QCOMPARE(Paths::driveOf(path), Paths::native(QStorageInfo(probe).rootPath()));
+            }
+        if (!QFileInfo(shm).isDir() || QStorageInfo(shm).rootPath() == other)
+            QSKIP("no second volume to point a link at");
+        const QString link = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(shm, link));
+        QCOMPARE(Paths::driveOf(link), Paths::native(QStorageInfo(shm).rootPath()));
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::link(dir.path(), link));
+        QCOMPARE(Paths::driveOf(link), Paths::native(other));
     }
 
     void typedNames_data()
