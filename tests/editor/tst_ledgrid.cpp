@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,6 +45,59 @@ struct PaintWatch : QObject
         return false;
     }
 };
+
+// The cells whose pixels in the window, as last painted there, differ from their colour.
+// The window's own image, not a grab: a grab paints the whole grid afresh and so cannot
+// show a change that was never repainted.
+QList<int> cellsShownWrong(LedGrid& grid)
+{
+    QWidget* window = grid.window();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    QList<int> wrong;
+    for (int i = 0; i < grid.cellCount(); ++i) {
+        const QRect r = grid.cellRect(i);
+        for (const QPoint p : {r.topLeft(), r.center(), r.bottomRight()})
+            if (shown.pixelColor(grid.mapTo(window, p) * shown.devicePixelRatio()) !=
+                grid.colourOf(i)) {
+                wrong << i;
+                break;
+            }
+    }
+    return wrong;
+}
+
+// The colour of a point of the grid in its window, as last painted there.
+QColor shownAt(LedGrid& grid, QPoint p)
+{
+    QWidget* window = grid.window();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    return shown.pixelColor(grid.mapTo(window, p) * shown.devicePixelRatio());
+}
+
+// White pixels in the window over the grid and the two pixels round it: the focus frame.
+int whiteAround(LedGrid& grid)
+{
+    QWidget* window = grid.window();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const QRect around =
+        grid.rect().adjusted(-LedGrid::Gap, -LedGrid::Gap, LedGrid::Gap, LedGrid::Gap);
+    int white = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QPoint at = grid.mapTo(window, QPoint(x, y)) * shown.devicePixelRatio();
+            white += shown.rect().contains(at) && shown.pixelColor(at) == QColor(Qt::white);
+        }
+    return white;
+}
+
+// The pixels of the focus frame round cell i that lie on the grid.
+int ringOf(const LedGrid& grid, int i)
+{
+    const QRect cell = grid.cellRect(i);
+    const QRect frame =
+        cell.adjusted(-LedGrid::Gap, -LedGrid::Gap, LedGrid::Gap, LedGrid::Gap) & grid.rect();
+    return frame.width() * frame.height() - cell.width() * cell.height();
+}
 
 // What assistive technology is told, while a tool is listening.
 QList<std::pair<QAccessible::Event, QAccessibleInterface*>> told;
@@ -236,25 +290,88 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(other->hasFocus());
         QCOMPARE(grid->framedCell(), -1);
+        QCOMPARE(whiteAround(*grid), 0);
         const QRect r = grid->cellRect(LedGrid::cellIndex(1, 1));
         const QPoint frame = r.topLeft() - QPoint(1, 1);
-        const QColor behind = grid->grab().toImage().pixelColor(frame);
+        const QColor behind = shownAt(*grid, frame);
         QVERIFY(behind != QColor(Qt::white));
+        // In the window: one frame, two pixels wide in the gap round the focus cell (cut at
+        // the grid's edges), and none left round the cells the focus left. Each step is
+        // painted before the next, so only the grid's own repaint of a frame can clear it.
         grid->setFocus();
+        QCOMPARE(grid->framedCell(), 0);
+        QTRY_COMPARE(whiteAround(*grid), ringOf(*grid, 0));
         QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->framedCell(), LedGrid::cellIndex(1, 0));
+        QTRY_COMPARE(whiteAround(*grid), ringOf(*grid, LedGrid::cellIndex(1, 0)));
         QTest::keyClick(grid, Qt::Key_Down);
         QCOMPARE(grid->framedCell(), LedGrid::cellIndex(1, 1));
-        QImage shown = grid->grab().toImage();
-        QCOMPARE(shown.pixelColor(frame), QColor(Qt::white));
-        QCOMPARE(shown.pixelColor(r.bottomRight() + QPoint(2, 2)), QColor(Qt::white));
-        QCOMPARE(shown.pixelColor(r.topLeft()), Rgb::Unlit); // in the gap, not over the cell
-        // The cell framed before has no frame left.
-        QCOMPARE(shown.pixelColor(grid->cellRect(0).topRight() + QPoint(1, 0)), behind);
+        QTRY_COMPARE(whiteAround(*grid), ringOf(*grid, LedGrid::cellIndex(1, 1)));
+        QCOMPARE(shownAt(*grid, frame), QColor(Qt::white));
+        QCOMPARE(shownAt(*grid, r.bottomRight() + QPoint(2, 2)), QColor(Qt::white));
+        QCOMPARE(shownAt(*grid, r.topLeft()), Rgb::Unlit); // in the gap, not over the cell
+        QCOMPARE(shownAt(*grid, grid->cellRect(0).topRight() + QPoint(1, 0)), behind);
+        // A grab paints the same.
+        const QImage grabbed = grid->grab().toImage();
+        QCOMPARE(grabbed.pixelColor(frame), QColor(Qt::white));
+        QCOMPARE(grabbed.pixelColor(r.topLeft()), Rgb::Unlit);
         other->setFocus();
         QCOMPARE(grid->framedCell(), -1);
         QCOMPARE(grid->drawing().focusCell(), LedGrid::cellIndex(1, 1));
-        shown = grid->grab().toImage();
-        QCOMPARE(shown.pixelColor(frame), behind);
+        // The frame goes from the window with the focus.
+        QTRY_COMPARE(whiteAround(*grid), 0);
+        QCOMPARE(shownAt(*grid, frame), behind);
+    }
+
+    // Each way of changing the cells repaints them in the window, the ones that change many
+    // cells at once included.
+    void everyChangeShowsInTheWindow_data()
+    {
+        QTest::addColumn<LedGridShape>("shape");
+        QTest::addColumn<QString>("change");
+        const struct
+        {
+            const char* name;
+            LedGridShape shape;
+        } shapes[] = {{"main", LedGridShape{40, 0, 0, false}},
+                      {"frames", LedGridShape{40, 5, 10, true, &frameName}}};
+        for (const auto& sh : shapes)
+            for (const char* change : {"toggle", "setLit", "setColumn", "setCells", "clearAll",
+                                       "insertColumn", "deleteColumn"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(sh.name, change)))
+                    << sh.shape << QString::fromLatin1(change);
+    }
+    void everyChangeShowsInTheWindow()
+    {
+        QFETCH(LedGridShape, shape);
+        QFETCH(QString, change);
+        ToggleGrid grid(shape);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        // A pattern that every change below alters somewhere.
+        for (int i = 0; i < grid.cellCount(); i += 3)
+            grid.toggle(i);
+        QTRY_COMPARE(cellsShownWrong(grid), QList<int>());
+        const std::vector<bool> before = grid.cells();
+        if (change == "toggle") {
+            grid.toggle(100);
+        } else if (change == "setLit") {
+            grid.setLit(101, !grid.isLit(101));
+        } else if (change == "setColumn") {
+            grid.setColumn(12, ColumnDots{true, false, true, false, true, false, true});
+        } else if (change == "setCells") {
+            std::vector<bool> inverted = grid.cells();
+            inverted.flip();
+            grid.setCells(inverted);
+        } else if (change == "clearAll") {
+            grid.clearAll();
+        } else if (change == "insertColumn") {
+            grid.insertColumn(3);
+        } else {
+            grid.deleteColumn(3);
+        }
+        QVERIFY(grid.cells() != before);
+        QTRY_COMPARE(cellsShownWrong(grid), QList<int>());
     }
 
     // A changed cell repaints its own square only, so drawing stays cheap.
