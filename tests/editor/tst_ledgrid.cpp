@@ -323,6 +323,46 @@ private slots:
         QCOMPARE(shownAt(*grid, frame), behind);
     }
 
+    // What an assistive tool asks of the focus, without listening for events: the focus
+    // cell is the grid's focused child while the grid has the keyboard focus, and no cell
+    // is focused once it has gone.
+    void assistiveToolsFindTheFocusCell()
+    {
+        QWidget window;
+        auto* other = new QLineEdit(&window);
+        auto* grid = new ToggleGrid(LedGridShape{40, 5, 10, true, &frameName});
+        grid->setParent(&window);
+        grid->move(0, other->sizeHint().height() + 4);
+        other->setFocus();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QAccessibleInterface* g = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(!g->state().focused);
+        for (int i : {0, 7, 36})
+            QVERIFY(!g->child(i)->state().focused);
+        grid->setFocus();
+        QVERIFY(g->state().focused);
+        QCOMPARE(g->focusChild(), g->child(0));
+        QVERIFY(g->child(0)->state().focused);
+        // Into the second frame area and down a row, as the arrows go.
+        for (int k = 0; k < 5; ++k)
+            QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->drawing().focusCell(), 36);
+        QCOMPARE(g->focusChild(), g->child(36));
+        QVERIFY(g->child(36)->state().focused);
+        QVERIFY(!g->child(0)->state().focused);
+        QVERIFY(g->child(36)->state().focusable);
+        // A click moves it too.
+        clickCell(*grid, 279);
+        QCOMPARE(g->focusChild(), g->child(279));
+        QVERIFY(!g->child(36)->state().focused);
+        other->setFocus();
+        QVERIFY(!g->child(279)->state().focused);
+        QVERIFY(g->focusChild() != g->child(279));
+    }
+
     // Each way of changing the cells repaints them in the window, the ones that change many
     // cells at once included.
     void everyChangeShowsInTheWindow_data()
