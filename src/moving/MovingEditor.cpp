@@ -5,13 +5,13 @@
 #include "editor/GridDrawing.h"
 #include "editor/GridHistory.h"
 #include "editor/TextColumns.h"
+#include "moving/BlanksLegend.h"
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "moving/SaveBlockMath.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,38 +20,6 @@
 #include <QVBoxLayout>
 
 #include <limits>
-
-// The fixed legend beside the grid: "Blanks" over four unlit columns with row lines.
-static QWidget* makeBlanksLegend(QWidget* parent)
-{
-    constexpr int Columns = 4;
-    constexpr int Top = 18;
-    auto* legend = new QWidget(parent);
-    legend->setObjectName(QStringLiteral("BlanksLegend"));
-    legend->setFixedSize(LedGrid::widthOf(Columns), Top + LedGrid::widthOf(Grid::Rows));
-    auto* title = Controls::label(legend, QStringLiteral("Label17"), QStringLiteral("Blanks"));
-    title->setGeometry(0, 0, legend->width(), Top - 2);
-    title->setAlignment(Qt::AlignCenter);
-    for (int i = 1; i <= Columns; ++i) {
-        auto* b = Controls::label(legend, Controls::arrayName(QStringLiteral("Blanks"), i),
-                                  QString(), Rgb::Unlit);
-        b->setAccessibleName(QStringLiteral("blank column %1").arg(i));
-        b->setGeometry((i - 1) * LedGrid::Pitch, Top, LedGrid::CellSize,
-                       LedGrid::widthOf(Grid::Rows));
-    }
-    // The row lines cross the blank columns where the grid has its gaps between rows.
-    for (int r = 1; r < ColumnRows; ++r) {
-        auto* line = new QFrame(legend);
-        line->setObjectName(QStringLiteral("Line%1").arg(r));
-        line->setFrameShape(QFrame::NoFrame);
-        // In the window's own background colour, which the legend passes down.
-        line->setAutoFillBackground(true);
-        line->setGeometry(0, Top + r * LedGrid::Pitch - LedGrid::Gap, legend->width(),
-                          LedGrid::Gap);
-        line->raise();
-    }
-    return legend;
-}
 
 MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services), m_grid(new LedGrid(Grid::Shape, this)),
@@ -110,7 +78,7 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     top->setHorizontalSpacing(8);
     top->setVerticalSpacing(2);
     top->addWidget(m_grid, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
-    top->addWidget(makeBlanksLegend(this), 0, 1, Qt::AlignLeft | Qt::AlignBottom);
+    top->addWidget(new BlanksLegend(this), 0, 1, Qt::AlignLeft | Qt::AlignBottom);
     top->addWidget(m_saveBlock, 1, 0, 1, 2, Qt::AlignLeft);
 
     auto* texts = new QGridLayout;

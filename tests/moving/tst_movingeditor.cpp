@@ -3,12 +3,14 @@
 #include "support/GridCells.h"
 
 #include "editor/LedGridAccessible.h"
+#include "moving/BlanksLegend.h"
 #include "moving/MovingGrid.h"
 #include "moving/MovingEditor.h"
 #include "moving/SaveBlockMath.h"
 #include "platform/Controls.h"
 #include "screens/LumoraMain.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,9 +155,6 @@ private slots:
             QCOMPARE(child<QSlider>(s)->maximum(), 39);
             QCOMPARE(child<QSlider>(s)->value(), 0);
         }
-        for (int i = 1; i <= 4; ++i)
-            QCOMPARE(Controls::colourOf(child<QWidget>(Controls::arrayName("Blanks", i))),
-                     Rgb::Unlit);
         QCOMPARE(dataChanged(), 0);
         // The grid: one widget of 280 cells, all painted unlit; nothing is made for
         // assistive tools until one asks.
@@ -168,6 +167,57 @@ private slots:
             QVERIFY(!grid().isLit(i));
             QCOMPARE(shown.pixelColor(cellCentre(grid(), i)), Rgb::Unlit);
         }
+    }
+
+    // The legend beside the grid: four columns in the unlit colour, broken by the window's
+    // background exactly where the grid has its gaps between rows, so they look like four
+    // blank grid columns; assistive tools find the caption and the four columns by name.
+    void blanksLegendShowsFourBlankColumns()
+    {
+        auto* legend = child<BlanksLegend>(QStringLiteral("BlanksLegend"));
+        QWidget* window = &f->app->main();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(legend->size(),
+                 QSize(4 * LedGrid::Pitch - LedGrid::Gap, BlanksLegend::Top + grid().height()));
+        // Below the caption, the legend looks like the first four columns of an unlit grid.
+        const QImage shown =
+            window->grab(QRect(legend->mapTo(window, QPoint(0, 0)), legend->size())).toImage();
+        const QImage cells = window
+                                 ->grab(QRect(grid().mapTo(window, QPoint(0, 0)),
+                                              QSize(legend->width(), grid().height())))
+                                 .toImage();
+        const QColor background = window->palette().color(QPalette::Window);
+        int unlit = 0;
+        for (int y = 0; y < cells.height(); ++y)
+            for (int x = 0; x < cells.width(); ++x) {
+                const QColor c = shown.pixelColor(x, BlanksLegend::Top + y);
+                QCOMPARE(c, cells.pixelColor(x, y));
+                QVERIFY(c == Rgb::Unlit || c == background);
+                unlit += c == Rgb::Unlit;
+            }
+        QCOMPARE(unlit, 4 * 7 * LedGrid::CellSize * LedGrid::CellSize);
+        QCOMPARE(caption("Label17"), QStringLiteral("Blanks"));
+        QVERIFY(legend->caption()->geometry().bottom() < BlanksLegend::Top);
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(legend);
+        QVERIFY(iface);
+        QCOMPARE(iface->childCount(), 5);
+        QCOMPARE(iface->child(0)->object(), legend->caption());
+        for (int i = 1; i <= 4; ++i) {
+            QAccessibleInterface* column = iface->child(i);
+            QVERIFY(column);
+            QCOMPARE(column, blankColumnAccessible(legend, i));
+            QCOMPARE(column->text(QAccessible::Name), QStringLiteral("blank column %1").arg(i));
+            QCOMPARE(column->role(), QAccessible::StaticText);
+            QCOMPARE(column->backgroundColor(), Rgb::Unlit);
+            QCOMPARE(column->parent(), iface);
+            QCOMPARE(iface->indexOfChild(column), i);
+            const QRect r = column->rect();
+            QCOMPARE(r.size(), QSize(LedGrid::CellSize, grid().height()));
+            QCOMPARE(iface->childAt(r.center().x(), r.center().y()), column);
+        }
+        QVERIFY(!iface->child(5));
     }
 
     void cellClickTogglesAndMarksChanged()
