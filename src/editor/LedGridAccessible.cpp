@@ -2,67 +2,42 @@
 
 #include "editor/GridDrawing.h"
 #include "editor/LedGrid.h"
+#include "editor/PaintedParts.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QWindow>
-
-#include <vector>
 
 namespace {
 
-// One cell: no object of its own, only the grid and the cell's index.
-class CellInterface : public QAccessibleInterface, public QAccessibleActionInterface
+// One cell: a check box, checked while lit, whose toggle and press act as a click on it.
+class CellInterface : public PaintedPart, public QAccessibleActionInterface
 {
 public:
-    CellInterface(LedGrid* grid, int index) : m_grid(grid), m_index(index) {}
-
-    const LedGrid* grid() const { return m_grid; }
-    int index() const { return m_index; }
-
-    bool isValid() const override { return !m_grid.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return m_grid ? QAccessible::queryAccessibleInterface(m_grid.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    CellInterface(LedGrid* grid, int index) : PaintedPart(grid, index) {}
 
     QString text(QAccessible::Text t) const override
     {
-        return m_grid && t == QAccessible::Name ? m_grid->cellName(m_index) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        if (!m_grid)
-            return {};
-        const QRect r = m_grid->cellRect(m_index);
-        return QRect(m_grid->mapToGlobal(r.topLeft()), r.size());
+        return grid() && t == QAccessible::Name ? grid()->cellName(index()) : QString();
     }
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        if (!m_grid) {
+        const LedGrid* g = grid();
+        if (!g) {
             s.invalid = true;
             return s;
         }
-        s.invisible = !m_grid->isVisible();
-        s.disabled = !m_grid->isEnabled();
+        s.invisible = !g->isVisible();
+        s.disabled = !g->isEnabled();
         s.checkable = true;
         s.focusable = true;
-        s.checked = m_grid->isLit(m_index);
-        s.focused = m_grid->hasFocus() && m_grid->drawing().focusCell() == m_index;
+        s.checked = g->isLit(index());
+        s.focused = g->hasFocus() && g->drawing().focusCell() == index();
         return s;
     }
     QColor backgroundColor() const override
     {
-        return m_grid ? m_grid->colourOf(m_index) : QColor();
+        return grid() ? grid()->colourOf(index()) : QColor();
     }
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -74,8 +49,8 @@ public:
     QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
     void doAction(const QString& name) override
     {
-        if (m_grid && (name == toggleAction() || name == pressAction()))
-            m_grid->click(m_index);
+        if (grid() && (name == toggleAction() || name == pressAction()))
+            grid()->click(index());
     }
     QStringList keyBindingsForAction(const QString& name) const override
     {
@@ -84,47 +59,28 @@ public:
         return {};
     }
 
+protected:
+    QRect place() const override { return grid()->cellRect(index()); }
+
 private:
-    QPointer<LedGrid> m_grid;
-    int m_index;
+    LedGrid* grid() const { return static_cast<LedGrid*>(owner()); }
 };
 
-// The grid: its cells are its children, in index order. A cell's interface is registered
-// with Qt's accessibility (which owns it from then on, under its id) when first asked for,
-// and removed with the grid's.
+// The grid: its cells are its children, in index order.
 class GridInterface : public QAccessibleWidget
 {
 public:
-    explicit GridInterface(LedGrid* grid) : QAccessibleWidget(grid) {}
-    ~GridInterface() override
-    {
-        for (QAccessible::Id id : m_ids)
-            if (id != 0)
-                QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit GridInterface(LedGrid* grid)
+        : QAccessibleWidget(grid),
+          m_cells(grid->cellCount(), [grid](int i) { return new CellInterface(grid, i); })
+    {}
 
-    int childCount() const override { return grid()->cellCount(); }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index < 0 || index >= grid()->cellCount())
-            return nullptr;
-        if (m_ids.empty())
-            m_ids.assign(static_cast<std::size_t>(grid()->cellCount()), 0);
-        QAccessible::Id& id = m_ids[static_cast<std::size_t>(index)];
-        if (id == 0)
-            id = QAccessible::registerAccessibleInterface(new CellInterface(grid(), index));
-        return QAccessible::accessibleInterface(id);
-    }
-    QAccessibleInterface* childIfMade(int index) const
-    {
-        if (index < 0 || index >= int(m_ids.size()) || m_ids[std::size_t(index)] == 0)
-            return nullptr;
-        return QAccessible::accessibleInterface(m_ids[std::size_t(index)]);
-    }
+    int childCount() const override { return m_cells.count(); }
+    QAccessibleInterface* child(int index) const override { return m_cells.part(index); }
+    QAccessibleInterface* childIfMade(int index) const { return m_cells.partIfMade(index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto* cell = dynamic_cast<const CellInterface*>(child);
-        return cell && cell->grid() == grid() ? cell->index() : -1;
+        return m_cells.indexOf(child, grid());
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -142,7 +98,7 @@ public:
 private:
     LedGrid* grid() const { return static_cast<LedGrid*>(widget()); }
 
-    mutable std::vector<QAccessible::Id> m_ids;
+    PaintedParts m_cells;
 };
 
 } // namespace

@@ -1,98 +1,64 @@
 #include "moving/BlanksLegend.h"
 
 #include "editor/LedGrid.h"
+#include "editor/PaintedParts.h"
 #include "moving/MovingGrid.h"
 #include "platform/Controls.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
-#include <QWindow>
-
-#include <array>
 
 namespace {
 
-// One blank column: no object of its own, only the legend and the column's number.
-class BlankColumnInterface : public QAccessibleInterface
+// One blank column, by its number from 0.
+class BlankColumnInterface : public PaintedPart
 {
 public:
-    BlankColumnInterface(BlanksLegend* legend, int column) : m_legend(legend), m_column(column) {}
+    BlankColumnInterface(BlanksLegend* legend, int index) : PaintedPart(legend, index) {}
 
-    const BlanksLegend* legend() const { return m_legend; }
-    int column() const { return m_column; }
-
-    bool isValid() const override { return !m_legend.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return m_legend ? m_legend->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override
-    {
-        return m_legend ? QAccessible::queryAccessibleInterface(m_legend.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return m_legend && t == QAccessible::Name ? BlanksLegend::columnName(m_column) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        if (!m_legend)
-            return {};
-        const QRect r = BlanksLegend::columnRect(m_column);
-        return QRect(m_legend->mapToGlobal(r.topLeft()), r.size());
+        return owner() && t == QAccessible::Name ? BlanksLegend::columnName(index() + 1)
+                                                 : QString();
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invalid = m_legend.isNull();
-        s.invisible = m_legend && !m_legend->isVisible();
+        s.invalid = !owner();
+        s.invisible = owner() && !owner()->isVisible();
         return s;
     }
     QColor backgroundColor() const override { return Rgb::Unlit; }
 
-private:
-    QPointer<BlanksLegend> m_legend;
-    int m_column;
+protected:
+    QRect place() const override { return BlanksLegend::columnRect(index() + 1); }
 };
 
-// The legend: its caption first (its one widget child), then the four columns. A column's
-// interface is registered with Qt's accessibility when first asked for and removed with the
-// legend's.
+// The legend: its caption first (its one widget child), then the four columns.
 class LegendInterface : public QAccessibleWidget
 {
 public:
-    explicit LegendInterface(BlanksLegend* legend) : QAccessibleWidget(legend) {}
-    ~LegendInterface() override
-    {
-        for (QAccessible::Id id : m_ids)
-            if (id != 0)
-                QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit LegendInterface(BlanksLegend* legend)
+        : QAccessibleWidget(legend), m_columns(BlanksLegend::Columns, [legend](int i) {
+              return new BlankColumnInterface(legend, i);
+          })
+    {}
 
-    int childCount() const override
-    {
-        return QAccessibleWidget::childCount() + BlanksLegend::Columns;
-    }
+    int childCount() const override { return QAccessibleWidget::childCount() + m_columns.count(); }
     QAccessibleInterface* child(int index) const override
     {
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets)
             return QAccessibleWidget::child(index);
-        return column(index - widgets + 1);
+        return m_columns.part(index - widgets);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (const auto* c = dynamic_cast<const BlankColumnInterface*>(child))
-            return c->legend() == widget() ? QAccessibleWidget::childCount() + c->column() - 1 : -1;
+        const int column = m_columns.indexOf(child, widget());
+        if (column >= 0)
+            return QAccessibleWidget::childCount() + column;
         return QAccessibleWidget::indexOfChild(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override
@@ -104,19 +70,11 @@ public:
         return QAccessibleWidget::childAt(x, y);
     }
 
-    QAccessibleInterface* column(int i) const
-    {
-        if (i < 1 || i > BlanksLegend::Columns)
-            return nullptr;
-        QAccessible::Id& id = m_ids[std::size_t(i - 1)];
-        if (id == 0)
-            id = QAccessible::registerAccessibleInterface(
-                new BlankColumnInterface(static_cast<BlanksLegend*>(widget()), i));
-        return QAccessible::accessibleInterface(id);
-    }
+    // Blank column i, from 1.
+    QAccessibleInterface* column(int i) const { return m_columns.part(i - 1); }
 
 private:
-    mutable std::array<QAccessible::Id, BlanksLegend::Columns> m_ids{};
+    PaintedParts m_columns;
 };
 
 QAccessibleInterface* legendAccessible(const QString& className, QObject* object)

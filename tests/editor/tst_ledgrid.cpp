@@ -46,19 +46,32 @@ struct PaintWatch : QObject
     }
 };
 
-// The cells whose pixels in the window, as last painted there, differ from their colour.
-// The window's own image, not a grab: a grab paints the whole grid afresh and so cannot
-// show a change that was never repainted.
+// The grid's part of its window as last painted there: the window's own image, not a grab,
+// which paints the whole grid afresh and so cannot show a change that was never repainted.
+struct Shown
+{
+    explicit Shown(LedGrid& grid)
+        : grid(grid), image(grid.screen()->grabWindow(grid.window()->winId()).toImage())
+    {}
+    // The colour at a point of the grid; invalid outside the window.
+    QColor at(QPoint p) const
+    {
+        const QPoint in = grid.mapTo(grid.window(), p) * image.devicePixelRatio();
+        return image.rect().contains(in) ? image.pixelColor(in) : QColor();
+    }
+    LedGrid& grid;
+    QImage image;
+};
+
+// The cells whose pixels in the window differ from their colour.
 QList<int> cellsShownWrong(LedGrid& grid)
 {
-    QWidget* window = grid.window();
-    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const Shown shown(grid);
     QList<int> wrong;
     for (int i = 0; i < grid.cellCount(); ++i) {
         const QRect r = grid.cellRect(i);
         for (const QPoint p : {r.topLeft(), r.center(), r.bottomRight()})
-            if (shown.pixelColor(grid.mapTo(window, p) * shown.devicePixelRatio()) !=
-                grid.colourOf(i)) {
+            if (shown.at(p) != grid.colourOf(i)) {
                 wrong << i;
                 break;
             }
@@ -66,29 +79,39 @@ QList<int> cellsShownWrong(LedGrid& grid)
     return wrong;
 }
 
-// The colour of a point of the grid in its window, as last painted there.
 QColor shownAt(LedGrid& grid, QPoint p)
 {
-    QWidget* window = grid.window();
-    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-    return shown.pixelColor(grid.mapTo(window, p) * shown.devicePixelRatio());
+    return Shown(grid).at(p);
 }
 
 // White pixels in the window over the grid and the two pixels round it: the focus frame.
 int whiteAround(LedGrid& grid)
 {
-    QWidget* window = grid.window();
-    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const Shown shown(grid);
     const QRect around =
         grid.rect().adjusted(-LedGrid::Gap, -LedGrid::Gap, LedGrid::Gap, LedGrid::Gap);
     int white = 0;
     for (int y = around.top(); y <= around.bottom(); ++y)
-        for (int x = around.left(); x <= around.right(); ++x) {
-            const QPoint at = grid.mapTo(window, QPoint(x, y)) * shown.devicePixelRatio();
-            white += shown.rect().contains(at) && shown.pixelColor(at) == QColor(Qt::white);
-        }
+        for (int x = around.left(); x <= around.right(); ++x)
+            white += shown.at(QPoint(x, y)) == QColor(Qt::white);
     return white;
 }
+
+// A window with a text box that has the focus, and under it a grid.
+struct FocusWindow
+{
+    explicit FocusWindow(const LedGridShape& shape) : grid(new ToggleGrid(shape))
+    {
+        grid->setParent(&window);
+        grid->move(0, other->sizeHint().height() + 4);
+        other->setFocus();
+        window.show();
+        window.activateWindow();
+    }
+    QWidget window;
+    QLineEdit* other = new QLineEdit(&window);
+    ToggleGrid* grid;
+};
 
 // The pixels of the focus frame round cell i that lie on the grid.
 int ringOf(const LedGrid& grid, int i)
@@ -278,17 +301,10 @@ private slots:
 
     void theFocusFrameIsPaintedWhileTheGridHasTheFocus()
     {
-        // A window with a text box first in line for the focus, then the grid.
-        QWidget window;
-        auto* other = new QLineEdit(&window);
-        auto* grid = new ToggleGrid(LedGridShape{40, 0, 0, false});
-        grid->setParent(&window);
-        grid->move(0, other->sizeHint().height() + 4);
-        other->setFocus();
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(other->hasFocus());
+        FocusWindow w(LedGridShape{40, 0, 0, false});
+        ToggleGrid* grid = w.grid;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(w.other->hasFocus());
         QCOMPARE(grid->framedCell(), -1);
         QCOMPARE(whiteAround(*grid), 0);
         const QRect r = grid->cellRect(LedGrid::cellIndex(1, 1));
@@ -315,12 +331,46 @@ private slots:
         const QImage grabbed = grid->grab().toImage();
         QCOMPARE(grabbed.pixelColor(frame), QColor(Qt::white));
         QCOMPARE(grabbed.pixelColor(r.topLeft()), Rgb::Unlit);
-        other->setFocus();
+        w.other->setFocus();
         QCOMPARE(grid->framedCell(), -1);
         QCOMPARE(grid->drawing().focusCell(), LedGrid::cellIndex(1, 1));
         // The frame goes from the window with the focus.
         QTRY_COMPARE(whiteAround(*grid), 0);
         QCOMPARE(shownAt(*grid, frame), behind);
+    }
+
+    // What an assistive tool asks of the focus, without listening for events: the focus
+    // cell is the grid's focused child while the grid has the keyboard focus, and no cell
+    // is focused once it has gone.
+    void assistiveToolsFindTheFocusCell()
+    {
+        FocusWindow w(LedGridShape{40, 5, 10, true, &frameName});
+        ToggleGrid* grid = w.grid;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QAccessibleInterface* g = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(!g->state().focused);
+        for (int i : {0, 7, 36})
+            QVERIFY(!g->child(i)->state().focused);
+        grid->setFocus();
+        QVERIFY(g->state().focused);
+        QCOMPARE(g->focusChild(), g->child(0));
+        QVERIFY(g->child(0)->state().focused);
+        // Into the second frame area and down a row, as the arrows go.
+        for (int k = 0; k < 5; ++k)
+            QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->drawing().focusCell(), 36);
+        QCOMPARE(g->focusChild(), g->child(36));
+        QVERIFY(g->child(36)->state().focused);
+        QVERIFY(!g->child(0)->state().focused);
+        QVERIFY(g->child(36)->state().focusable);
+        // A click moves it too.
+        clickCell(*grid, 279);
+        QCOMPARE(g->focusChild(), g->child(279));
+        QVERIFY(!g->child(36)->state().focused);
+        w.other->setFocus();
+        QVERIFY(!g->child(279)->state().focused);
+        QVERIFY(g->focusChild() != g->child(279));
     }
 
     // Each way of changing the cells repaints them in the window, the ones that change many
