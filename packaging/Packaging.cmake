@@ -1,5 +1,6 @@
 # What `cmake --install` puts in place, and the Debian package that CPack makes of it:
-# the program, the chain simulator, a desktop entry and the icon.
+# the program, the chain simulator, a desktop entry and the icon (the program's serial module
+# installs itself, from src/link).
 include(GNUInstallDirs)
 
 install(TARGETS lumora chain-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -40,6 +40,7 @@ for f in /usr/bin/lumora /usr/bin/chain-sim /usr/share/applications/lumora.deskt
     /usr/share/doc/lumora/demo/LEDGraphHello.txt; do
     [ -e "$f" ] || fail "$f was not installed"
 done
+dpkg -L lumora | grep -q '/lumora/lumora_qtserial.so$' || fail "the serial line's module was not installed"
 grep -q '^Exec=lumora$' /usr/share/applications/lumora.desktop || fail "the desktop entry does not start lumora"
 grep -q '^Icon=lumora$' /usr/share/applications/lumora.desktop || fail "the desktop entry names another icon"
 

@@ -161,7 +161,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<SerialBackend> QtSerialBackendFactory::create()
+// The module's entry, found by QtSerialBackendFactory (SerialModule.cpp).
+extern "C" Q_DECL_EXPORT SerialBackend* lumoraSerialBackend()
 {
-    return std::make_unique<QtSerialBackend>();
+    return new QtSerialBackend;
 }

@@ -2,9 +2,10 @@
 
 #include <QSerialPortInfo>
 
-QList<SerialPortEntry> QtSerialPortList::availablePorts() const
+// The module's entry, found by QtSerialPortList (SerialModule.cpp).
+extern "C" Q_DECL_EXPORT void lumoraSerialPorts(QList<SerialPortEntry>* found)
 {
-    QList<SerialPortEntry> ports;
+    QList<SerialPortEntry>& ports = *found;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         SerialPortEntry e;
         e.device = info.systemLocation();
@@ -17,5 +18,4 @@ QList<SerialPortEntry> QtSerialPortList::availablePorts() const
             e.productId = info.productIdentifier();
         ports.append(e);
     }
-    return ports;
 }
