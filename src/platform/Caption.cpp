@@ -1,6 +1,8 @@
 #include "platform/Caption.h"
 
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 Caption::Caption(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
@@ -29,7 +31,13 @@ bool Caption::oneLine(QSize* size) const
     const int flags = (QStyle::visualAlignment(layoutDirection(), alignment()) &
                        ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
                       Qt::TextExpandTabs;
-    const QRect box = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text());
+    QRect box;
+    if (OneLineText::suits(text())) {
+        m_line.set(text(), font());
+        box = QRect(QPoint(0, 0), m_line.size());
+    } else {
+        box = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text());
+    }
     const int extra = 2 * margin();
     const QMargins m = contentsMargins();
     m_size = (QSize(box.width() + extra, box.height() + extra) +
@@ -67,4 +75,25 @@ int Caption::heightForWidth(int width) const
     m_heightWidth = width;
     m_heightOf = std::move(now);
     return m_height;
+}
+
+void Caption::paintEvent(QPaintEvent* event)
+{
+    QSize size;
+    if (!oneLine(&size) || !OneLineText::suits(text()) ||
+        style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // As the toolkit's label draws plain text under its own look: the frame, then the text
+    // in the contents less the margin, in the foreground colour of the label's state.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QRect r = contentsRect();
+    r.adjust(margin(), margin(), -margin(), -margin());
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    m_line.set(text(), font());
+    m_line.draw(painter, r, int(QStyle::visualAlignment(layoutDirection(), alignment())));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneLineText.h"
+
 #include <QFont>
 #include <QLabel>
 
@@ -22,6 +24,10 @@ public:
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
+protected:
+    // A caption of one line is drawn from the shaping its measure made.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // Everything a measure depends on.
     struct Measured
@@ -38,6 +44,7 @@ private:
     // True when the quick measure applies; then *size is the label's size.
     bool oneLine(QSize* size) const;
 
+    mutable OneLineText m_line;
     mutable Measured m_sizeOf;
     mutable QSize m_size;
     mutable Measured m_heightOf;

@@ -2,11 +2,49 @@
 
 #include "platform/Bevel.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionButton>
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {}
+
+bool CommandButton::plainCaption() const
+{
+    return !text().isEmpty() && icon().isNull() && !menu() && OneLineText::suits(text());
+}
+
+QSize CommandButton::sizeHint() const
+{
+    if (!plainCaption())
+        return QPushButton::sizeHint();
+    // As the toolkit's button: the caption's box, grown by the look to a button.
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    m_caption.set(text(), font());
+    option.rect.setSize(m_caption.size());
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, m_caption.size(), this);
+}
+
+QSize CommandButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void CommandButton::drawCaption(QPainter& painter, const QStyleOptionButton& option) const
+{
+    if (!plainCaption() ||
+        style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+        return;
+    }
+    const QPen saved = painter.pen();
+    painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), saved.widthF()));
+    m_caption.set(text(), font());
+    m_caption.draw(painter, option.rect, Qt::AlignCenter);
+    painter.setPen(saved);
+}
 
 void CommandButton::paintEvent(QPaintEvent*)
 {
@@ -43,8 +81,8 @@ void CommandButton::paintEvent(QPaintEvent*)
         QStyleOptionButton engraving = option;
         engraving.rect.translate(1, 1);
         engraving.palette.setColor(QPalette::ButtonText, Bevel::blend(face, Qt::white, 176));
-        style()->drawControl(QStyle::CE_PushButtonLabel, &engraving, &p, this);
+        drawCaption(p, engraving);
         option.palette.setColor(QPalette::ButtonText, Bevel::blend(face, Qt::black, 128));
     }
-    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &p, this);
+    drawCaption(p, option);
 }

@@ -46,6 +46,9 @@ class TestCaption : public QObject
     Q_OBJECT
 
 private slots:
+    // Measured and drawn in the font the program draws with.
+    void initTestCase() { Controls::useProgramFont(); }
+
     void aCaptionTakesTheRoomOfALabel_data()
     {
         QTest::addColumn<Setting>("setting");
@@ -79,6 +82,16 @@ private slots:
             s.indent = 0;
         });
         QTest::newRow("indented") << with("File Loaded:", [](Setting& s) { s.indent = 6; });
+        QTest::newRow("bold, centred, margin") << with("No file selected yet", [](Setting& s) {
+            s.bold = true;
+            s.alignment = Qt::AlignCenter;
+            s.margin = 2;
+        });
+        QTest::newRow("bottom right, contents margins")
+            << with(" Total Bytes Used = 0", [](Setting& s) {
+                   s.alignment = Qt::AlignRight | Qt::AlignBottom;
+                   s.contents = {3, 2, 5, 1};
+               });
         QTest::newRow("wrapped, measured as any label")
             << with("If Graphics data is entered, saving is always in blocks of 5 columns",
                     [](Setting& s) { s.wrap = true; });
@@ -96,6 +109,17 @@ private slots:
         QCOMPARE(caption.hasHeightForWidth(), label.hasHeightForWidth());
         for (int width : {40, 240, 528, 528, 2000})
             QCOMPARE(caption.heightForWidth(width), label.heightForWidth(width));
+        // And it leaves the same pixels, at its own size, in more room and in too little,
+        // enabled or not.
+        const QSize hint = label.sizeHint();
+        for (QSize size : {hint, hint + QSize(37, 9), QSize(hint.width() / 2, hint.height())})
+            for (bool enabled : {true, false}) {
+                caption.setEnabled(enabled);
+                label.setEnabled(enabled);
+                caption.resize(size);
+                label.resize(size);
+                QCOMPARE(caption.grab().toImage(), label.grab().toImage());
+            }
     }
 
     // The size follows every later change of what is measured.

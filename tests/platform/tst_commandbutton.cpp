@@ -1,8 +1,11 @@
+#include "platform/Bevel.h"
 #include "platform/CommandButton.h"
 #include "platform/Controls.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <map>
@@ -48,6 +51,20 @@ QImage look(QPushButton& b)
     return b.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// A command button that shows its toolkit drawing option, to draw its caption as the
+// toolkit's look draws a button's label.
+class Probe : public CommandButton
+{
+public:
+    using CommandButton::CommandButton;
+    QStyleOptionButton option() const
+    {
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        return o;
+    }
+};
+
 } // namespace
 
 // How the program's command buttons look: the design's colour on the face, the whole caption,
@@ -79,6 +96,7 @@ private slots:
         // Only the face is its own: the toolkit's button takes the same room.
         QPushButton plain(caption);
         QCOMPARE(b->sizeHint(), plain.sizeHint());
+        QCOMPARE(b->minimumSizeHint(), plain.minimumSizeHint());
         // Away from the pointer, which rests at the screen's corner: no hover light.
         b->setGeometry(QRect(QPoint(40, 40), b->sizeHint()));
         window.resize(b->width() + 80, 100);
@@ -156,6 +174,56 @@ private slots:
             // An outline round the whole button shows where the keys go.
             QVERIFY(focused.pixelColor(2, 0).lightness() < face.lightness() / 2);
         }
+    }
+
+    // The caption, drawn from the shaping the button's measure made, leaves the pixels the
+    // toolkit's look leaves for a button's label: plain, pressed and disabled (engraved), and
+    // in a button too narrow for it.
+    void theCaptionIsTheToolkitsLabel_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("narrower");
+        for (const char* caption :
+             {"Program Mode", " Setup  PIC IDs", "  Clear   Workings", "Send Text ", "Stop"})
+            for (const char* state : {"plain", "pressed", "disabled"})
+                for (int narrower : {0, 30})
+                    QTest::addRow("%s, %s, %d", caption, state, narrower)
+                        << caption << state << narrower;
+    }
+    void theCaptionIsTheToolkitsLabel()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, state);
+        QFETCH(int, narrower);
+        Probe b(caption);
+        Probe face(QString{});
+        for (Probe* p : {&b, &face}) {
+            Controls::setColour(p, Rgb::Cyan);
+            p->setFixedSize(b.sizeHint() - QSize(narrower, 0));
+            p->setDown(state == "pressed");
+            p->setEnabled(state != "disabled");
+        }
+        QImage expected = look(face);
+        {
+            QPainter painter(&expected);
+            painter.setFont(b.font());
+            QStyleOptionButton option = b.option();
+            option.rect = b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b);
+            if (state == "pressed")
+                option.rect.translate(1, 1);
+            if (state == "disabled") {
+                const QColor colour = option.palette.color(QPalette::Button);
+                QStyleOptionButton engraving = option;
+                engraving.rect.translate(1, 1);
+                engraving.palette.setColor(QPalette::ButtonText,
+                                           Bevel::blend(colour, Qt::white, 176));
+                b.style()->drawControl(QStyle::CE_PushButtonLabel, &engraving, &painter, &b);
+                option.palette.setColor(QPalette::ButtonText, Bevel::blend(colour, Qt::black, 128));
+            }
+            b.style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, &b);
+        }
+        QCOMPARE(look(b), expected);
     }
 };
 
