@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/KeptColour.h"
 #include "platform/OneLineText.h"
 
 #include <QFont>
@@ -14,7 +15,7 @@
 // A caption of one line is measured once; a wrapped one once per width asked for in a row;
 // an empty one, or one with a picture or a buddy, as any label. The sizes are the toolkit
 // label's, to the pixel.
-class Caption : public QLabel
+class Caption : public QLabel, public KeptColour
 {
     Q_OBJECT
 public:

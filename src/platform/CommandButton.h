@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/KeptColour.h"
 #include "platform/OneLineText.h"
 
 #include <QPushButton>
@@ -13,7 +14,7 @@
 // faces.
 class QStyleOptionButton;
 
-class CommandButton : public QPushButton
+class CommandButton : public QPushButton, public KeptColour
 {
     Q_OBJECT
 public:

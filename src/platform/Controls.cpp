@@ -2,6 +2,7 @@
 
 #include "platform/Caption.h"
 #include "platform/CommandButton.h"
+#include "platform/KeptColour.h"
 #include "platform/TextBoxStyle.h"
 
 #include <QApplication>
@@ -46,18 +47,33 @@ void setColour(QWidget* w, const QColor& colour)
 {
     if (!colour.isValid() || colourOf(w) == colour)
         return;
-    w->setProperty(ColourProperty, colour);
+    markColour(w, colour);
     w->setPalette(paletteOf(colour));
     w->setAutoFillBackground(true);
 }
 
+// Where a control keeps its colour itself, else nullptr.
+static const KeptColour* keeperOf(const QWidget* w)
+{
+    if (const auto* c = qobject_cast<const Caption*>(w))
+        return c;
+    if (const auto* b = qobject_cast<const CommandButton*>(w))
+        return b;
+    return nullptr;
+}
+
 void markColour(QWidget* w, const QColor& colour)
 {
-    w->setProperty(ColourProperty, colour);
+    if (const KeptColour* kept = keeperOf(w))
+        const_cast<KeptColour*>(kept)->keptColour = colour;
+    else
+        w->setProperty(ColourProperty, colour);
 }
 
 QColor colourOf(const QWidget* w)
 {
+    if (const KeptColour* kept = keeperOf(w))
+        return kept->keptColour;
     return w->property(ColourProperty).value<QColor>();
 }
 
