@@ -35,9 +35,10 @@ public:
     // The controls of a state that the program keeps: they show what it holds now.
     explicit DisplayBoxGrid(DisplayBoxGridState& state, QWidget* parent = nullptr);
 
-    // Typed handles for the editors and the program. The boxes are built when the grid is
-    // first shown or a box is first asked for, so a screen that is never opened costs little
-    // at start-up; until then the layout is only recorded.
+    // Typed handles for the editors and the program. The 128 boxes are built when the grid
+    // is first shown or a box is first asked for, so a window built before it is opened
+    // (a caller asked for its panel) has not paid for them; until then the layout is only
+    // recorded.
     DisplayBox* box(int k);
     bool boxesBuilt() const { return m_boxes[0] != nullptr; }
     QLineEdit* Text2() const { return m_text2; }

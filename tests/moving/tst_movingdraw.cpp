@@ -137,6 +137,43 @@ private slots:
         QCOMPARE(lit(), Cells{});
     }
 
+    // The pointer off the cells: a press in a gap draws nothing, even dragged across cells;
+    // a drag that leaves the grid and is released outside it ends there, so the pointer
+    // coming back without the button paints nothing.
+    void pressesAndReleasesOffTheCells()
+    {
+        const int a = cellOf(10, 3), b = cellOf(11, 3), c = cellOf(12, 3);
+        // In the gap left of a, across a, b and c, released on c.
+        const QPoint gap = at(a) - QPoint(LedGrid::CellSize / 2 + 1, 0);
+        QTest::mousePress(handle(), Qt::LeftButton, {}, gap);
+        for (int i : {a, b, c})
+            QTest::mouseMove(handle(), at(i));
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, at(c));
+        QCOMPARE(lit(), Cells{});
+        QCOMPARE(f->state.DataChanged, 0);
+        QCOMPARE(undoStack().count(), 0);
+
+        // Along the top row from d across e, up off the grid, released up there.
+        const int d = cellOf(20, 0), e = cellOf(21, 0), g = cellOf(22, 0);
+        const QPoint above = at(e) - QPoint(0, LedGrid::CellSize);
+        QVERIFY(!grid().rect().contains(grid().mapFrom(&f->window, above)));
+        QTest::mousePress(handle(), Qt::LeftButton, {}, at(d));
+        QTest::mouseMove(handle(), at(e));
+        QTest::mouseMove(handle(), above);
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, above);
+        QCOMPARE(lit(), (Cells{d, e}));
+        QCOMPARE(undoStack().count(), 1);
+        // Back over the row with no button held: nothing more.
+        QTest::mouseMove(handle(), at(g));
+        QTest::mouseMove(handle(), at(cellOf(23, 0)));
+        QCOMPARE(lit(), (Cells{d, e}));
+        QCOMPARE(undoStack().count(), 1);
+        // The next press on a cell starts afresh: a click.
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, at(g));
+        QCOMPARE(lit(), (Cells{d, e, g}));
+        QCOMPARE(undoStack().count(), 2);
+    }
+
     void keyboardMovesTheFocusCellAndSpaceClicks()
     {
         grid().setFocus();
