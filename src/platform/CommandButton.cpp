@@ -20,11 +20,16 @@ QSize CommandButton::sizeHint() const
         return QPushButton::sizeHint();
     // As the toolkit's button: the caption's box, grown by the look to a button.
     ensurePolished();
+    const bool shaped = m_caption.set(text(), font());
+    if (!shaped && m_hint.isValid() && m_hintStyle == style() && m_hintAutoDefault == autoDefault())
+        return m_hint;
     QStyleOptionButton option;
     initStyleOption(&option);
-    m_caption.set(text(), font());
     option.rect.setSize(m_caption.size());
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, m_caption.size(), this);
+    m_hint = style()->sizeFromContents(QStyle::CT_PushButton, &option, m_caption.size(), this);
+    m_hintStyle = style();
+    m_hintAutoDefault = autoDefault();
+    return m_hint;
 }
 
 QSize CommandButton::minimumSizeHint() const

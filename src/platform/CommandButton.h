@@ -12,6 +12,7 @@
 // caption's layout and the behaviour stay the toolkit's; only the face is simpler, so that
 // the program's many coloured buttons paint in a fraction of the time of rounded, blended
 // faces.
+class QStyle;
 class QStyleOptionButton;
 
 class CommandButton : public QPushButton, public KeptColour
@@ -36,4 +37,8 @@ private:
     void drawCaption(QPainter& painter, const QStyleOptionButton& option) const;
 
     mutable OneLineText m_caption;
+    // The size last worked out, and what besides the caption it depends on.
+    mutable QSize m_hint;
+    mutable const QStyle* m_hintStyle = nullptr;
+    mutable bool m_hintAutoDefault = false;
 };

@@ -11,10 +11,10 @@ bool OneLineText::suits(const QString& text)
     return !text.isRightToLeft();
 }
 
-void OneLineText::set(const QString& text, const QFont& font)
+bool OneLineText::set(const QString& text, const QFont& font)
 {
     if (m_set && text == m_text && font == m_font)
-        return;
+        return false;
     m_text = text;
     m_font = font;
     m_layout.setText(text);
@@ -22,7 +22,7 @@ void OneLineText::set(const QString& text, const QFont& font)
     // The line keeps its glyphs between drawings.
     m_layout.setCacheEnabled(true);
     QTextOption option;
-    option.setWrapMode(QTextOption::ManualWrap);
+    option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     m_layout.setTextOption(option);
     m_layout.beginLayout();
@@ -36,6 +36,7 @@ void OneLineText::set(const QString& text, const QFont& font)
     m_height = line.isValid() ? line.ascent() + line.descent() : 0;
     m_size = QRectF(0, 0, m_width, m_height).toAlignedRect().size();
     m_set = true;
+    return true;
 }
 
 void OneLineText::draw(QPainter& painter, const QRect& rect, int alignment) const

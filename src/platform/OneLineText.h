@@ -17,8 +17,9 @@ class OneLineText
 public:
     static bool suits(const QString& text);
 
-    // Shapes the text again only when the text or font differs from the last ones.
-    void set(const QString& text, const QFont& font);
+    // Shapes the text again only when the text or font differs from the last ones; true
+    // when it did.
+    bool set(const QString& text, const QFont& font);
     bool isSet() const { return m_set; }
     const QString& text() const { return m_text; }
 

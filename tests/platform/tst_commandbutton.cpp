@@ -176,6 +176,31 @@ private slots:
         }
     }
 
+    // The size is worked out again after every change it depends on, as the toolkit's is.
+    void theSizeFollowsTheCaption()
+    {
+        QWidget window;
+        QPushButton* b = Controls::button(&window, QStringLiteral("B"), QStringLiteral("Run"));
+        QPushButton plain(QStringLiteral("Run"), &window);
+        const auto both = [&](auto change) {
+            change(*b);
+            change(plain);
+            QCOMPARE(b->sizeHint(), plain.sizeHint());
+            QCOMPARE(b->minimumSizeHint(), plain.minimumSizeHint());
+        };
+        both([](QPushButton&) {});
+        both([](QPushButton& p) { p.setText(QStringLiteral("Run Mode Controls and more")); });
+        both([](QPushButton& p) {
+            QFont f = p.font();
+            f.setPointSizeF(f.pointSizeF() * 1.5);
+            p.setFont(f);
+        });
+        both([](QPushButton& p) { p.setAutoDefault(true); });
+        both([](QPushButton& p) { p.setDefault(true); });
+        both([](QPushButton& p) { p.setText(QStringLiteral("Save && Send")); });
+        both([](QPushButton& p) { p.setText(QStringLiteral("Stop")); });
+    }
+
     // The caption, drawn from the shaping the button's measure made, leaves the pixels the
     // toolkit's look leaves for a button's label: plain, pressed and disabled (engraved), and
     // in a button too narrow for it.
