@@ -25,7 +25,7 @@ QList<QByteArray> splitLines(const QByteArray& bytes)
     return lines;
 }
 
-static QStringList latin1Lines(const QByteArray& bytes)
+QStringList latin1Lines(const QByteArray& bytes)
 {
     QStringList out;
     for (const QByteArray& line : splitLines(bytes))

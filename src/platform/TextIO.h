@@ -13,6 +13,9 @@ class QIODevice;
 // without an ending still counts. A file that ends in a line ending has no extra empty line.
 QList<QByteArray> splitLines(const QByteArray& bytes);
 
+// Splits bytes as above, each line decoded as Latin-1.
+QStringList latin1Lines(const QByteArray& bytes);
+
 // Reads the whole device and splits it as above, each line decoded as Latin-1.
 QStringList readLatin1Lines(QIODevice* device);
 

@@ -6,14 +6,6 @@
 #include "editor/ColumnCode.h"
 #include "platform/TextIO.h"
 
-static QStringList latin1Lines(const QByteArray& bytes)
-{
-    QStringList lines;
-    for (const QByteArray& l : splitLines(bytes))
-        lines.append(QString::fromLatin1(l));
-    return lines;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray raw(reinterpret_cast<const char*>(data), qsizetype(size));

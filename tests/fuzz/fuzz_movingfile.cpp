@@ -8,14 +8,6 @@
 #include "moving/MovingSendPlan.h"
 #include "platform/TextIO.h"
 
-static QStringList latin1Lines(const QByteArray& bytes)
-{
-    QStringList lines;
-    for (const QByteArray& l : splitLines(bytes))
-        lines.append(QString::fromLatin1(l));
-    return lines;
-}
-
 // Any bytes, read as a file.
 static void readAnything(const QByteArray& bytes)
 {

@@ -7,14 +7,6 @@
 
 #include <cmath>
 
-static QStringList latin1Lines(const QByteArray& bytes)
-{
-    QStringList lines;
-    for (const QByteArray& l : splitLines(bytes))
-        lines.append(QString::fromLatin1(l));
-    return lines;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray raw(reinterpret_cast<const char*>(data), qsizetype(size));
