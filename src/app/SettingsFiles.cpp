@@ -32,8 +32,14 @@ bool SaveDefaults(AppState& state, const QString& startupFolder, const QString& 
 {
     if (!Paths::isDriveRoot(state.DefaultPath))
         state.DefaultPath = startupFolder;
-    return writeFileAtomic(Paths::join(startupFolder, SettingsFileName),
-                           settingsFileBytes(state, historyBoxText), error);
+    const QString path = Paths::join(startupFolder, SettingsFileName);
+    const QByteArray bytes = settingsFileBytes(state, historyBoxText);
+    // Every start-up and every click on the chosen port button writes the settings again,
+    // mostly the same five lines: a file that already holds them is left as it is, since a
+    // safe replacement waits for the disk (milliseconds before the main screen can show).
+    if (fileHolds(path, bytes))
+        return true;
+    return writeFileAtomic(path, bytes, error);
 }
 
 bool SaveDefaults(AppState& state, Services& services, const QString& historyBoxText)

@@ -83,6 +83,7 @@ void useProgramFont()
     if (font.hintingPreference() == QFont::PreferNoHinting)
         return;
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
 }
 

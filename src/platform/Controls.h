@@ -36,7 +36,10 @@ QString arrayName(const QString& name, int index);
 
 // Makes the toolkit's font the program's for every window, its glyphs drawn without hinting:
 // at the program's sizes the text looks the same, and each glyph loads in a fraction of the
-// time the font's hinting takes (a twentieth of the start-up). Call before the first window.
+// time the font's hinting takes (a twentieth of the start-up). Text in a script that needs
+// no shaping is placed glyph by glyph at its advances, without kerning pairs or ligatures, as
+// the classic screens drew it (shaping the captions took another twentieth); a script that
+// needs shaping is still shaped. Call before the first window.
 void useProgramFont();
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,

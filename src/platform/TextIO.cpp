@@ -81,6 +81,13 @@ bool writeFileAtomic(const QString& path, const QByteArray& bytes, AppError* err
     return true;
 }
 
+bool fileHolds(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    // The size first, so that a large file in the name's place is never read whole.
+    return file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes;
+}
+
 template <typename Str> static double leadingNumberOf(const Str& text)
 {
     qsizetype i = 0;

@@ -29,6 +29,9 @@ bool readFileLines(const QString& path, QStringList* lines, AppError* error);
 // part-way never leaves a truncated file. False, with the error filled, on any failure.
 bool writeFileAtomic(const QString& path, const QByteArray& bytes, AppError* error);
 
+// Whether the file already holds exactly these bytes (false when it cannot be read).
+bool fileHolds(const QString& path, const QByteArray& bytes);
+
 // The decimal number that a text begins with (blanks before it skipped, a sign and a
 // fraction taken), 0 when it begins with none.
 double leadingNumber(QStringView text);

@@ -6,7 +6,10 @@
 #include "screens/LumoraShowError.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -108,9 +111,28 @@ private slots:
         f.writeFile(QStringLiteral("LumoraHistory.sys"), x.toLatin1() + "\r\n");
         const QByteArray settings = "/\r\n 8 \r\n 40 \r\n" + x.toLatin1() + "\r\n 2 \r\n";
         f.writeFile(QStringLiteral("LumoraSettings.sys"), settings);
+        // A file that already holds the five lines is not replaced: the same file, its time
+        // untouched.
+        const QString settingsPath = f.path(QStringLiteral("LumoraSettings.sys"));
+        const QDateTime written(QDate(2006, 5, 27), QTime(14, 3, 9));
+        {
+            QFile file(settingsPath);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        struct stat before
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(settingsPath).constData(), &before), 0);
         QVERIFY(f.start());
         QVERIFY(f.startup.boxes.isEmpty());
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")), settings);
+        struct stat after
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(settingsPath).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(QFileInfo(settingsPath).lastModified(), written);
         QCOMPARE(f.app->state().GridColumns, 8);
         QCOMPARE(f.app->state().DisplayCount, 40.0);
         QCOMPARE(f.app->state().ComPort, 2);
