@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSerialPort>
 #include <QTimer>
@@ -14,14 +15,18 @@ namespace {
 // needs about 1 ms at 9600 baud, so only a stalled line reaches it.
 constexpr int WriteWaitMs = 2000;
 
+// The longest stretch a wait for a reply watches the port alone before the windows get their
+// turn again: short enough that Esc, Stop and the repaints are never held up for long.
+constexpr int ReplySliceMs = 20;
+
 class QtSerialBackend : public SerialBackend
 {
 public:
     QtSerialBackend()
     {
-        // One timer for every wait, made once: a download waits after every byte. Each
-        // signal only marks what happened; the wait looks at the marks after every pass of
-        // the event loop, so a reply costs no extra wake-up of the loop.
+        // One timer for the waits in the event loop, made once. Each signal only marks what
+        // happened; a wait looks at the marks after every pass, so a signal costs no extra
+        // wake-up of the loop.
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { timedOut(); });
         QObject::connect(&m_port, &QSerialPort::readyRead, &m_timer, [this] { arrived(Read); });
@@ -109,26 +114,61 @@ public:
 private:
     enum Wait { None, Read, Written };
 
-    // Turns the event loop until the port's signal comes, the time is up or the port fails,
-    // so the windows keep repainting while the chain is slow to answer. User input is kept
-    // away by the exchange, not here.
-    //
-    // A download waits after every byte, and a reply comes long before the wait's time is
-    // up, so the timer is not set anew for each wait: it runs on from an earlier wait, and
-    // when it fires before this wait's time is up it is set again for the rest (it is
-    // stopped when the port closes).
+    // Waits until the port's signal comes, the time is up or the port fails, and keeps the
+    // windows repainting while the chain is slow to answer. User input is kept away by the
+    // exchange, not here.
     bool waitFor(Wait what, int timeoutMs)
     {
         m_waiting = what;
         m_arrived = false;
         m_ended = false;
         m_deadline.setRemainingTime(timeoutMs);
+        if (what == Read)
+            waitForReply();
+        else
+            waitInEventLoop(timeoutMs);
+        m_waiting = None;
+        return m_arrived;
+    }
+
+    // A reply is what a download waits for after every byte. The port is watched alone for
+    // a slice at a time, so the reply is taken the moment it comes, without a pass through
+    // every source of the event loop first; the windows get their turn (the progress line's
+    // new text painted, Esc and Stop seen) between slices and before a wait when the last
+    // turn is a slice old.
+    void waitForReply()
+    {
+        if (!m_windowsTurn.isValid() || m_windowsTurn.hasExpired(ReplySliceMs))
+            windowsTurn();
+        while (!m_arrived && !m_ended) {
+            const qint64 left = m_deadline.remainingTime();
+            if (left <= 0) {
+                m_ended = true;
+                break;
+            }
+            if (m_port.waitForReadyRead(int(std::min<qint64>(left, ReplySliceMs))))
+                continue; // readyRead has marked the reply
+            if (m_port.error() == QSerialPort::TimeoutError)
+                m_port.clearError(); // a slice running out is no fault of the line
+            windowsTurn();
+        }
+    }
+    void windowsTurn()
+    {
+        QCoreApplication::processEvents();
+        m_windowsTurn.start();
+    }
+
+    // Turns the event loop until the port's signal comes. A byte that cannot leave at once
+    // is rare, so the timer is not set anew for each wait: it runs on from an earlier wait,
+    // and when it fires before this wait's time is up it is set again for the rest (it is
+    // stopped when the port closes).
+    void waitInEventLoop(int timeoutMs)
+    {
         if (!m_timer.isActive() || m_timerDue.deadline() > m_deadline.deadline())
             arm(timeoutMs);
         while (!m_arrived && !m_ended)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        m_waiting = None;
-        return m_arrived;
     }
     void arm(qint64 ms)
     {
@@ -151,8 +191,9 @@ private:
 
     QSerialPort m_port;
     QTimer m_timer;
-    QDeadlineTimer m_deadline; // when the running wait's time is up
-    QDeadlineTimer m_timerDue; // when the timer fires
+    QDeadlineTimer m_deadline;   // when the running wait's time is up
+    QDeadlineTimer m_timerDue;   // when the timer fires
+    QElapsedTimer m_windowsTurn; // since the windows' last turn in a wait for a reply
     Wait m_waiting = None;
     bool m_arrived = false;
     bool m_ended = false; // the wait's time is up or the port failed

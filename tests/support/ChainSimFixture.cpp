@@ -120,9 +120,22 @@ bool ChainSim::waitState(const std::function<bool(const QJsonObject&)>& holds, i
 
 bool ChainSim::waitLineClosed(int timeoutMs)
 {
-    return waitState(
-        [](const QJsonObject& s) { return !s.value(QStringLiteral("lineOpen")).toBool(true); },
-        timeoutMs);
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const auto& r = records();
+        qsizetype lastLine = -1;
+        for (qsizetype i = m_closesSeen; i < r.size(); ++i)
+            if (r[i].value(QStringLiteral("event")) == QLatin1String("line"))
+                lastLine = i;
+        if (lastLine >= 0 && !r[lastLine].value(QStringLiteral("open")).toBool(true)) {
+            m_closesSeen = lastLine + 1;
+            return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+        m_proc.waitForReadyRead(20);
+    }
 }
 
 QString ChainSim::summary(const QJsonObject& record)

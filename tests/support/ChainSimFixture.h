@@ -41,7 +41,10 @@ public:
     bool waitState(const std::function<bool(const QJsonObject&)>& holds, int timeoutMs = 5000);
     // The chain state after the latest record.
     QJsonObject state();
-    // Waits until the PC has closed the line.
+    // Waits until the PC has closed the line: the newest line record is a close reported
+    // after the one the last call saw, so a close left from an earlier exchange never stands
+    // in for the exchange just made (the program's own exchange is over before the
+    // simulator's records of it are read).
     bool waitLineClosed(int timeoutMs = 5000);
 
     // "name" of a command record, "fault:kind" of a fault.
@@ -58,6 +61,7 @@ private:
     QByteArray m_partial;
     QList<QJsonObject> m_records;
     qsizetype m_taken = 0;
+    qsizetype m_closesSeen = 0; // the records up to the close the last waitLineClosed saw
 };
 
 // The whole program with its real serial line, COM1 on the chain simulator, in a fresh
