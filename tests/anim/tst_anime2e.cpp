@@ -58,8 +58,9 @@ private slots:
         child<QLineEdit>(f, "Text3")->setText(QStringLiteral("25"));
 
         press(f, "ProgramMode");
+        // The mode command, and the line closed after it (not a close left from before).
+        QCOMPARE(ChainSim::summary(f.chain.waitDecoded(1).value(0)), QStringLiteral("mode"));
         QVERIFY(f.chain.waitLineClosed());
-        f.chain.takeDecoded();
         press(f, "SendAnimate");
 
         const QList<QJsonObject> got = f.chain.waitDecoded(1, 10000);

@@ -55,8 +55,9 @@ private slots:
         QCOMPARE(f.readFile(QStringLiteral("LEDGraphE2E.txt")).left(9), QByteArray("009,040\r\n"));
 
         QTest::mouseClick(child<QPushButton>(f, "ProgramMode"), Qt::LeftButton);
+        // The mode command, and the line closed after it (not a close left from before).
+        QCOMPARE(ChainSim::summary(f.chain.waitDecoded(1).value(0)), QStringLiteral("mode"));
         QVERIFY(f.chain.waitLineClosed());
-        f.chain.takeDecoded();
         QTest::mouseClick(child<QPushButton>(f, "SendMessage"), Qt::LeftButton);
 
         const QList<QJsonObject> got = f.chain.waitDecoded(1, 10000);
@@ -118,8 +119,9 @@ private slots:
         }
 
         QTest::mouseClick(child<QPushButton>(f, "ProgramMode"), Qt::LeftButton);
+        // The mode command, and the line closed after it (not a close left from before).
+        QCOMPARE(ChainSim::summary(f.chain.waitDecoded(1).value(0)), QStringLiteral("mode"));
         QVERIFY(f.chain.waitLineClosed());
-        f.chain.takeDecoded();
         // A document that could not be saved is offered for saving again, and refused again.
         f.dialogs.answers = {Answer::Yes};
         QTest::mouseClick(child<QPushButton>(f, "SendMessage"), Qt::LeftButton);
@@ -160,8 +162,9 @@ private slots:
         f.app->state().SelectedName[ScreenMain] = name;
         f.writeFile(name, "020,030\r\n" + QByteArray(20, 'S') + "\r\n");
         QTest::mouseClick(child<QPushButton>(f, "ProgramMode"), Qt::LeftButton);
+        // The mode command, and the line closed after it (not a close left from before).
+        QCOMPARE(ChainSim::summary(f.chain.waitDecoded(1).value(0)), QStringLiteral("mode"));
         QVERIFY(f.chain.waitLineClosed());
-        f.chain.takeDecoded();
 
         // Esc comes while the third or so byte waits for its answer.
         QTimer::singleShot(1200, f.app.get(),

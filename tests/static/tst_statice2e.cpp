@@ -85,8 +85,9 @@ private slots:
         QCOMPARE(f.app->state().StaticText.size(), 128);
 
         QTest::mouseClick(child<QPushButton>(f, "ProgramMode"), Qt::LeftButton);
+        // The mode command, and the line closed after it (not a close left from before).
+        QCOMPARE(ChainSim::summary(f.chain.waitDecoded(1).value(0)), QStringLiteral("mode"));
         QVERIFY(f.chain.waitLineClosed());
-        f.chain.takeDecoded();
         QTest::mouseClick(child<QPushButton>(f, "SendText"), Qt::LeftButton);
         const QList<QJsonObject> got = f.chain.waitDecoded(1, 10000);
         QCOMPARE(got.size(), 1);
