@@ -6,10 +6,8 @@
 #include "files/DirectoryScreen.h"
 #include "platform/Paths.h"
 #include "screens/LumoraDir.h"
+#include "support/FakeServices.h"
 #include "support/FindControl.h"
-#include "support/FakeDialogs.h"
-#include "support/FakePlatform.h"
-#include "support/RecordingErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +16,7 @@
 
 // The directory screen on fakes: a temporary start-up folder and a temporary folder of
 // message files on the drive that DefaultDrive names.
-struct DirFixture
+struct DirFixture : FakeServices
 {
     DirFixture()
     {
@@ -49,21 +47,15 @@ struct DirFixture
     }
     QByteArray historyFile() const
     {
-        return read(Paths::join(startup.path(), "LumoraHistory.sys"));
+        return read(Paths::join(services.startupFolder, "LumoraHistory.sys"));
     }
 
-    template <typename T> T* find(const QString& name) const { return findControl<T>(dir, name); }
-    DirectoryScreen& screen() { return dir.screen(); }
+    template <typename T> T* find(const QString& name) const
+    {
+        return findControl<T>(window, name);
+    }
+    DirectoryScreen& screen() { return window.screen(); }
 
-    QTemporaryDir startup;
     QTemporaryDir work;
-    AppState state;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeEditor editor;
-    RecordingErrors errors{state};
-    FakeSerialFactory serial;
-    FakeDrives drives;
-    Services services{dialogs, clock, editor, errors, serial, drives, startup.path()};
-    LumoraDir dir{state, services};
+    LumoraDir window{state, services};
 };

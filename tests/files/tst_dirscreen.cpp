@@ -109,7 +109,7 @@ private slots:
         fx.folder("msgs/LEDGraphFolder.txt"); // a folder is not a file
         fx.state.ActiveScreen = screen;
         fx.state.FilePattern = ending;
-        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.window.setFolder(f, nullptr));
 
         auto* filter = fx.find<QCheckBox>("FilterBox");
         QVERIFY(filter->isChecked());
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(::mkdir((raw + "sub\xFF").constData(), 0755), 0);
         fx.state.ActiveScreen = ScreenMain;
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.window.setFolder(f, nullptr));
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
         auto* list = fx.find<FileList>("File1");
         QCOMPARE(list->fileNames(), QStringList{"LEDGraphA.txt"});
@@ -163,7 +163,7 @@ private slots:
                  QStringLiteral("1 folder here is not listed: its name is not valid UTF-8 text, "
                                 "so it cannot be read. Rename it to use it."));
         // Another folder with none.
-        QVERIFY(fx.dir.setFolder(fx.folder("plain"), nullptr));
+        QVERIFY(fx.window.setFolder(fx.folder("plain"), nullptr));
         QCOMPARE(fx.find<QLabel>("UnreadNames")->text(), QString());
     }
 
@@ -172,17 +172,17 @@ private slots:
         DirFixture fx;
         const QString f = fx.folder("A");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.dir.setFolder(f, nullptr));
-        fx.dir.setHistoryText("elsewhere");
+        QVERIFY(fx.window.setFolder(f, nullptr));
+        fx.window.setHistoryText("elsewhere");
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
         QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("TXT"));
         QCOMPARE(fx.find<QLabel>("Defaultharddrive")->text(),
                  "Hard Drive = " + Paths::driveShortName(fx.state.DefaultDrive));
         QCOMPARE(fx.find<QLabel>("Label2")->text(), QStringLiteral("File bytes = "));
         QCOMPARE(fx.find<QLineEdit>("Text1")->text(), QString());
-        QCOMPARE(Controls::colourOf(&fx.dir), Rgb::Grey);
+        QCOMPARE(Controls::colourOf(&fx.window), Rgb::Grey);
         // A folder on the hard drive becomes the History box text.
-        QCOMPARE(fx.dir.historyText(), f);
+        QCOMPARE(fx.window.historyText(), f);
     }
 
     void recordingAndLeaving()
@@ -190,18 +190,18 @@ private slots:
         DirFixture fx;
         const QString a = fx.folder("A"), b = fx.folder("B");
         for (const QString& f : {b, a, b})
-            QVERIFY(fx.dir.setFolder(f, nullptr));
+            QVERIFY(fx.window.setFolder(f, nullptr));
         QCOMPARE(fx.state.HistoryCount, 2);
         QCOMPARE(fx.state.DefaultPath, b);
-        QCOMPARE(fx.dir.historyText(), b);
+        QCOMPARE(fx.window.historyText(), b);
         // The drive root itself is never recorded.
-        QVERIFY(fx.dir.setFolder(fx.state.DefaultDrive, nullptr));
+        QVERIFY(fx.window.setFolder(fx.state.DefaultDrive, nullptr));
         QCOMPARE(fx.state.HistoryCount, 2);
         QCOMPARE(fx.state.DefaultPath, fx.state.DefaultDrive);
 
         fx.state.LastDirScreen = 2;
         fx.state.ActiveScreen = 2;
-        fx.dir.show();
+        fx.window.show();
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         QCOMPARE(fx.historyFile(), (a + "\r\n" + b + "\r\n").toLatin1());
         QCOMPARE(fx.state.HistoryCount, 2);
@@ -210,8 +210,8 @@ private slots:
         auto* combo = fx.find<QComboBox>("Combo1");
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), a);
-        QCOMPARE(fx.dir.historyText(), b); // the kept text, put back
-        QVERIFY(!fx.dir.isVisible());
+        QCOMPARE(fx.window.historyText(), b); // the kept text, put back
+        QVERIFY(!fx.window.isVisible());
         QCOMPARE(fx.state.ActiveScreen, 2);
         QVERIFY(fx.errors.reports.isEmpty());
     }
@@ -223,18 +223,18 @@ private slots:
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         QCOMPARE(fx.state.ActiveScreen, 3); // LastDirScreen is still -1
         // The screen stands in the start-up folder, which is recorded on the way out.
-        QCOMPARE(fx.historyFile(), (Paths::native(fx.startup.path()) + "\r\n").toLatin1());
+        QCOMPARE(fx.historyFile(), (Paths::native(fx.services.startupFolder) + "\r\n").toLatin1());
     }
 
     void leavingReportsAHistoryFileThatCannotBeWritten()
     {
         DirFixture fx;
-        QVERIFY(QDir(fx.startup.path()).mkdir("LumoraHistory.sys")); // a folder in its way
-        QVERIFY(fx.dir.setFolder(fx.folder("A"), nullptr));
+        QVERIFY(QDir(fx.services.startupFolder).mkdir("LumoraHistory.sys")); // a folder in its way
+        QVERIFY(fx.window.setFolder(fx.folder("A"), nullptr));
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].actionText,
-                 Paths::join(fx.startup.path(), "LumoraHistory.sys"));
+                 Paths::join(fx.services.startupFolder, "LumoraHistory.sys"));
         QCOMPARE(fx.state.HistoryCount, 1);
     }
 
@@ -243,10 +243,10 @@ private slots:
         DirFixture fx;
         fx.state.DefaultDrive = fx.folder(); // line 1 of the settings held a folder
         fx.state.DefaultPath = "untouched";
-        fx.dir.setHistoryText("kept");
-        QVERIFY(fx.dir.setFolder(fx.folder("A"), nullptr));
+        fx.window.setHistoryText("kept");
+        QVERIFY(fx.window.setFolder(fx.folder("A"), nullptr));
         QCOMPARE(fx.state.HistoryCount, 0);
-        QCOMPARE(fx.dir.historyText(), QStringLiteral("kept"));
+        QCOMPARE(fx.window.historyText(), QStringLiteral("kept"));
         QCOMPARE(fx.state.DefaultPath, QStringLiteral("untouched"));
     }
 
@@ -257,9 +257,9 @@ private slots:
         for (int i = 1; i <= 21; ++i)
             folders.append(fx.folder(QStringLiteral("F%1").arg(i, 2, 10, QChar(u'0'))));
         for (const QString& f : folders)
-            QVERIFY(fx.dir.setFolder(f, nullptr));
+            QVERIFY(fx.window.setFolder(f, nullptr));
         QCOMPARE(fx.state.HistoryCount, 20);
-        QCOMPARE(fx.dir.historyEntryCount(), 20);
+        QCOMPARE(fx.window.historyEntryCount(), 20);
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         const QList<QByteArray> lines = fx.historyFile().split('\n');
         QCOMPARE(lines.size(), 21); // 20 lines and the empty rest after the last LF
@@ -270,7 +270,7 @@ private slots:
     void aFolderLatin1CannotSpellIsNotRecorded()
     {
         DirFixture fx;
-        QVERIFY(fx.dir.setFolder(fx.folder(QString::fromUtf8("\u03a9mega")), nullptr));
+        QVERIFY(fx.window.setFolder(fx.folder(QString::fromUtf8("\u03a9mega")), nullptr));
         QCOMPARE(fx.state.HistoryCount, 0);
     }
 
@@ -288,8 +288,8 @@ private slots:
         fx.touch(fx.folder(), "file.txt");
         const QString before = fx.screen().folder();
         AppError error;
-        QVERIFY(
-            !fx.dir.setFolder(relative.isEmpty() ? QString() : fx.work.filePath(relative), &error));
+        QVERIFY(!fx.window.setFolder(relative.isEmpty() ? QString() : fx.work.filePath(relative),
+                                     &error));
         QCOMPARE(error.number, ErrorNumber::PathNotFound);
         QVERIFY(!error.description.isEmpty());
         QCOMPARE(fx.screen().folder(), before);
@@ -301,10 +301,10 @@ private slots:
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphA.txt", "0123456789");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.window.setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
-        fx.dir.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        fx.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         clickItem(fx.find<FileList>("File1"), "LEDGraphA.txt");
         QCOMPARE(fx.find<QLineEdit>("Text1")->text(), QStringLiteral("LEDGraphA.txt"));
         const QFileInfo info(Paths::join(f, "LEDGraphA.txt"));
@@ -318,15 +318,15 @@ private slots:
     {
         DirFixture fx;
         RecordingClient client(fx.state);
-        fx.dir.setClient(2, &client);
+        fx.window.setClient(2, &client);
         const QString f = fx.folder("Anim");
         fx.touch(f, "LEDAnimWave.txt", "0123456789\r\n");
         fx.state.ActiveScreen = fx.state.LastDirScreen = 2;
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.window.setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
-        fx.dir.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        fx.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         clickItem(fx.find<FileList>("File1"), "LEDAnimWave.txt", true);
 
         const QString full = Paths::join(f, "LEDAnimWave.txt");
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(fx.state.ScreenFolder[2], f);
         QCOMPARE(fx.state.SelectedBytes[2], QStringLiteral("10"));
         QCOMPARE(client.reloaded, QStringList{full});
-        QVERIFY(!fx.dir.isVisible());
+        QVERIFY(!fx.window.isVisible());
         QCOMPARE(fx.historyFile(), (f + "\r\n").toLatin1());
         QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
         QVERIFY(fx.errors.reports.isEmpty());
@@ -347,18 +347,18 @@ private slots:
         DirFixture fx;
         RecordingClient client(fx.state);
         client.loads = false;
-        fx.dir.setClient(1, &client);
+        fx.window.setClient(1, &client);
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphBad.txt", "x\r\n");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.window.setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
-        fx.dir.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        fx.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         clickItem(fx.find<FileList>("File1"), "LEDGraphBad.txt", true);
         QCOMPARE(client.reloaded, QStringList{Paths::join(f, "LEDGraphBad.txt")});
         // Another file can be chosen; nothing was recorded in the history.
-        QVERIFY(fx.dir.isVisible());
+        QVERIFY(fx.window.isVisible());
         QCOMPARE(fx.historyFile(), QByteArray("<missing>"));
     }
 
@@ -366,21 +366,21 @@ private slots:
     {
         DirFixture fx;
         RecordingClient client(fx.state);
-        fx.dir.setClient(1, &client);
+        fx.window.setClient(1, &client);
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphGone.txt");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.window.setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
-        fx.dir.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        fx.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         QVERIFY(QFile::remove(Paths::join(f, "LEDGraphGone.txt")));
         clickItem(fx.find<FileList>("File1"), "LEDGraphGone.txt", true);
         QVERIFY(!fx.errors.reports.isEmpty());
         QCOMPARE(fx.errors.reports.last().error.number, ErrorNumber::FileNotFound);
         QCOMPARE(fx.errors.reports.last().actionText, Paths::join(f, "LEDGraphGone.txt"));
         QVERIFY(client.reloaded.isEmpty());
-        QVERIFY(fx.dir.isVisible());
+        QVERIFY(fx.window.isVisible());
         QCOMPARE(fx.state.SelectedName[1], QStringLiteral("LEDGraphGone.txt"));
     }
 
@@ -388,8 +388,8 @@ private slots:
     {
         DirFixture fx;
         const QString root = Paths::systemDriveRoot();
-        QVERIFY(fx.dir.setFolder(root, nullptr));
-        QCOMPARE(fx.dir.fileListFolder(), root);
+        QVERIFY(fx.window.setFolder(root, nullptr));
+        QCOMPARE(fx.window.fileListFolder(), root);
         // No such file: the report names the full path that was built.
         QVERIFY(!fx.screen().chooseFile("LEDGraphNoSuchFile.txt"));
         QCOMPARE(fx.errors.reports.size(), 1);
@@ -402,8 +402,8 @@ private slots:
         DirFixture fx;
         fx.state.ActiveScreen = 3;
         fx.state.SelectedPath[3] = "/x/LEDStaticA.txt";
-        fx.dir.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        fx.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         QTest::mouseDClick(fx.find<QLineEdit>("Text1"), Qt::LeftButton);
         QCOMPARE(fx.dialogs.events, (QStringList{"beep", "box"}));
         QCOMPARE(fx.dialogs.boxes[0].icon, Icon::Information);
@@ -419,10 +419,10 @@ private slots:
         fx.folder("A/.hidden");
         fx.touch(fx.folder("A/sub10"), "LEDGraphIn10.txt");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.window.setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
-        fx.dir.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        fx.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         auto* dir1 = fx.find<FolderList>("Dir1");
         QStringList shown;
         for (int i = 0; i < dir1->count(); ++i)
@@ -431,7 +431,7 @@ private slots:
 
         clickItem(dir1, "sub10", true);
         QCOMPARE(fx.screen().folder(), Paths::join(f, "sub10"));
-        QCOMPARE(fx.dir.fileListFolder(), Paths::join(f, "sub10"));
+        QCOMPARE(fx.window.fileListFolder(), Paths::join(f, "sub10"));
         QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{"LEDGraphIn10.txt"});
 
         // Enter opens the current folder here, and does not press Make File.
@@ -449,8 +449,8 @@ private slots:
         DirFixture fx;
         const QString a = fx.folder("A"), b = fx.folder("B");
         fx.touch(b, "LEDGraphB.txt");
-        fx.dir.addHistoryEntry(a);
-        fx.dir.addHistoryEntry(b);
+        fx.window.addHistoryEntry(a);
+        fx.window.addHistoryEntry(b);
         fx.state.FilePattern = "*.TXT";
         auto* combo = fx.find<QComboBox>("Combo1");
         emit combo->activated(1);
@@ -467,17 +467,17 @@ private slots:
             QSKIP("needs a second mounted volume");
         DirFixture fx;
         const QString a = fx.folder("A");
-        QVERIFY(fx.dir.setFolder(a, nullptr));
+        QVERIFY(fx.window.setFolder(a, nullptr));
         fx.drives.list = {fx.state.DefaultDrive, other};
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.dir.setDrive(other, nullptr));
+        QVERIFY(fx.window.setDrive(other, nullptr));
         QCOMPARE(fx.screen().drive(), other);
         QCOMPARE(fx.screen().folder(), other);
         QCOMPARE(fx.state.FilePattern, QStringLiteral("*"));
         QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("*"));
         QCOMPARE(fx.state.HistoryCount, 1); // nothing off the hard drive is recorded
         // Back on the hard drive, the folder list returns to the History box folder.
-        QVERIFY(fx.dir.setDrive(fx.state.DefaultDrive, nullptr));
+        QVERIFY(fx.window.setDrive(fx.state.DefaultDrive, nullptr));
         QCOMPARE(fx.screen().folder(), a);
         QVERIFY(fx.errors.reports.isEmpty());
         QVERIFY(fx.state.ActionText.isEmpty());
@@ -488,8 +488,8 @@ private slots:
         DirFixture fx;
         fx.drives.list = {fx.state.DefaultDrive, "/no/such/volume"};
         auto* drive1 = fx.find<QComboBox>("Drive1");
-        fx.dir.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        fx.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         fx.find<DriveBox>("Drive1")->reloadRoots(); // as opening its list does
         const int index = drive1->findText("/no/such/volume");
         QVERIFY(index >= 0);
@@ -505,9 +505,9 @@ private slots:
     {
         DirFixture fx;
         AppError error;
-        QVERIFY(!fx.dir.setDrive(QString(), &error));
+        QVERIFY(!fx.window.setDrive(QString(), &error));
         QCOMPARE(error.number, ErrorNumber::DeviceUnavailable);
-        QVERIFY(fx.dir.setDrive(fx.state.DefaultDrive, &error)); // unchanged: nothing runs
+        QVERIFY(fx.window.setDrive(fx.state.DefaultDrive, &error)); // unchanged: nothing runs
         QVERIFY(fx.errors.reports.isEmpty());
     }
 };

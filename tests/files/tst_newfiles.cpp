@@ -35,8 +35,8 @@ private slots:
         fx.state.ActiveScreen = screen;
         fx.state.FilePattern = "*.TXT";
         fx.state.SelectedName[screen] = "LEDOld.txt";
-        QVERIFY(fx.dir.setFolder(f, nullptr));
-        fx.dir.show();
+        QVERIFY(fx.window.setFolder(f, nullptr));
+        fx.window.show();
         QTest::keyClicks(fx.find<QLineEdit>("Text3"), typed);
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
 
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{made});
         QCOMPARE(fx.dialogs.texts(), QStringList{full + " created ok"});
         QCOMPARE(fx.dialogs.boxes[0].icon, Icon::Information);
-        QVERIFY(!fx.dir.isVisible());
+        QVERIFY(!fx.window.isVisible());
         QCOMPARE(fx.editor.opened, QStringList{full});
         QVERIFY(fx.errors.reports.isEmpty());
         // Make File does not do the work of EXIT.
@@ -59,9 +59,9 @@ private slots:
     {
         DirFixture fx;
         const QString f = fx.folder("new");
-        QVERIFY(fx.dir.setFolder(f, nullptr));
-        fx.dir.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fx.dir));
+        QVERIFY(fx.window.setFolder(f, nullptr));
+        fx.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         auto* text3 = fx.find<QLineEdit>("Text3");
         QTest::keyClicks(text3, "clock");
         QTest::keyClick(text3, Qt::Key_Return);
@@ -73,8 +73,8 @@ private slots:
         DirFixture fx;
         const QString f = fx.folder("new");
         fx.touch(f, "LEDgraphicclock.txt", "keep me");
-        QVERIFY(fx.dir.setFolder(f, nullptr));
-        fx.dir.show();
+        QVERIFY(fx.window.setFolder(f, nullptr));
+        fx.window.show();
         QTest::keyClicks(fx.find<QLineEdit>("Text3"), "clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         const QString full = Paths::join(f, "LEDgraphicclock.txt");
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(fx.dialogs.lastText(), full + " already exists");
         QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
         QVERIFY(fx.state.ActionText.isEmpty());
-        QVERIFY(fx.dir.isVisible());
+        QVERIFY(fx.window.isVisible());
         QVERIFY(fx.editor.opened.isEmpty());
     }
 
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, typed);
         DirFixture fx;
         const QString f = fx.folder("new/sub");
-        QVERIFY(fx.dir.setFolder(fx.folder("new"), nullptr));
+        QVERIFY(fx.window.setFolder(fx.folder("new"), nullptr));
         fx.find<QLineEdit>("Text3")->setText(typed);
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         QCOMPARE(fx.dialogs.events, (QStringList{"beep", "box"}));
@@ -125,7 +125,7 @@ private slots:
     {
         DirFixture fx;
         const QString f = fx.folder("gone");
-        QVERIFY(fx.dir.setFolder(f, nullptr));
+        QVERIFY(fx.window.setFolder(f, nullptr));
         QVERIFY(QDir(f).removeRecursively());
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
@@ -139,7 +139,7 @@ private slots:
     {
         DirFixture fx;
         fx.editor.fail = true;
-        QVERIFY(fx.dir.setFolder(fx.folder("new"), nullptr));
+        QVERIFY(fx.window.setFolder(fx.folder("new"), nullptr));
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
@@ -152,10 +152,10 @@ private slots:
     {
         DirFixture fx;
         fx.editor.fail = true;
-        QVERIFY(fx.dir.setFolder(fx.folder("new"), nullptr));
+        QVERIFY(fx.window.setFolder(fx.folder("new"), nullptr));
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
-        fx.touch(fx.startup.path(), "NotesLumoraDIR.TXT");
+        fx.touch(fx.services.startupFolder, "NotesLumoraDIR.TXT");
         QTest::mouseClick(fx.find<QPushButton>("Notes"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 2);
         for (const auto& r : fx.errors.reports) {
@@ -173,11 +173,11 @@ private slots:
         QCOMPARE(fx.errors.reports[0].actionText, QStringLiteral("NotesLumoraDIR.TXT"));
         QVERIFY(fx.editor.opened.isEmpty());
 
-        fx.touch(fx.startup.path(), "NotesLumoraDIR.TXT");
+        fx.touch(fx.services.startupFolder, "NotesLumoraDIR.TXT");
         QTest::mouseClick(fx.find<QPushButton>("Notes"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.editor.opened,
-                 QStringList{Paths::join(fx.startup.path(), "NotesLumoraDIR.TXT")});
+                 QStringList{Paths::join(fx.services.startupFolder, "NotesLumoraDIR.TXT")});
         QVERIFY(fx.state.ActionText.isEmpty());
     }
 

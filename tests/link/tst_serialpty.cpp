@@ -12,7 +12,7 @@
 #include <QTimer>
 
 // AppState and Services with the real serial line, COM1 mapped onto the peer's device.
-struct PtyFixture
+struct PtyFixture : ServicesWith<QtSerialBackendFactory>
 {
     explicit PtyFixture(bool answers) : peer(answers)
     {
@@ -21,15 +21,6 @@ struct PtyFixture
             map.write("COM1=" + peer.device().toLocal8Bit() + "\r\n");
     }
     PtyPeer peer;
-    QTemporaryDir dir;
-    AppState state;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeEditor editor;
-    RecordingErrors errors{state};
-    QtSerialBackendFactory serial;
-    FakeDrives drives;
-    Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
 };
 
 static bool sendCommand(OrvexSerial& serial, Command command, std::uint8_t value = 0)

@@ -9,17 +9,20 @@
 
 #include <QTemporaryDir>
 
-// AppState and Services on fakes, in a fresh start-up folder: what a test of one subsystem
-// builds its parts on.
-struct FakeServices
+// AppState and Services on fakes, in a fresh start-up folder, with the serial line a test
+// chooses: what a test of one subsystem builds its parts on.
+template <typename Serial> struct ServicesWith
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir; // the start-up folder
     AppState state;
     FakeDialogs dialogs;
     FakeClock clock;
     FakeEditor editor;
     RecordingErrors errors{state};
-    FakeSerialFactory serial;
+    Serial serial;
     FakeDrives drives;
     Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
 };
+
+// The same with a fake serial line as well.
+using FakeServices = ServicesWith<FakeSerialFactory>;
