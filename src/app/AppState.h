@@ -78,4 +78,8 @@ struct AppState
     PanelState Panel;
     // True while an exchange with the chain runs; no second one may start until it ends.
     bool LinkBusy = false;
+    // True once a write of a kept file has been reported as failing because the start-up
+    // folder cannot be written; the next such failures are not reported again until a write
+    // there succeeds.
+    bool KeptFolderUnwritableReported = false;
 };

@@ -45,11 +45,42 @@ bool SaveDefaults(AppState& state, const QString& startupFolder, const QString& 
 bool SaveDefaults(AppState& state, Services& services, const QString& historyBoxText)
 {
     AppError error;
-    if (SaveDefaults(state, services.startupFolder, historyBoxText, &error))
+    if (SaveDefaults(state, services.startupFolder, historyBoxText, &error)) {
+        keptFileWritten(state);
         return true;
-    state.ActionText = Paths::join(services.startupFolder, SettingsFileName);
-    services.errors.report(error);
+    }
+    reportKeptFileFailure(state, services, Paths::join(services.startupFolder, SettingsFileName),
+                          error);
     return false;
+}
+
+void reportKeptFileFailure(AppState& state, Services& services, const QString& path,
+                           const AppError& error)
+{
+    const QString folder = services.startupFolder;
+    const bool folderRefuses = (error.number == ErrorNumber::PermissionDenied ||
+                                error.number == ErrorNumber::PathFileAccess) &&
+                               !folderWritable(folder);
+    if (!folderRefuses) {
+        state.ActionText = path;
+        services.errors.report(error);
+        return;
+    }
+    if (state.KeptFolderUnwritableReported)
+        return;
+    state.KeptFolderUnwritableReported = true;
+    state.ActionText = Paths::native(folder);
+    services.errors.report(
+        {error.number,
+         error.description + QStringLiteral(": the start-up folder %1 cannot be written, so "
+                                            "Lumora cannot keep its first-run marker, settings and "
+                                            "folder history there (%2 was not written)")
+                                 .arg(Paths::native(folder), Paths::native(path))});
+}
+
+void keptFileWritten(AppState& state)
+{
+    state.KeptFolderUnwritableReported = false;
 }
 
 QByteArray markerBytes(const QDateTime& when)

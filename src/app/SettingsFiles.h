@@ -30,6 +30,15 @@ bool SaveDefaults(AppState& state, const QString& startupFolder, const QString& 
 struct Services;
 bool SaveDefaults(AppState& state, Services& services, const QString& historyBoxText);
 
+// Reports a failed write of one of the files kept in the start-up folder (`path`), with the
+// path as ActionText. When the folder itself cannot be written, the report says so, names the
+// folder, and is made once: the marker, the settings and the history then fail alike, and
+// one report that names the cause is what the user needs.
+void reportKeptFileFailure(AppState& state, Services& services, const QString& path,
+                           const AppError& error);
+// A kept file was written: the next failure of the folder is news again.
+void keptFileWritten(AppState& state);
+
 // The marker's one line: "Lumora first loaded ", month-day-year, a blank, the 24-hour time.
 QByteArray markerBytes(const QDateTime& when);
 

@@ -92,8 +92,10 @@ Startup::Outcome Startup::run()
     }
 
     // 6: the first-run check.
+    // Opened for reading without waiting; anything but a regular file (a pipe, a folder, a
+    // looping link) is no marker.
     m_firstRun = false;
-    if (!QFileInfo::exists(Paths::join(folder, MarkerFileName)))
+    if (!probeFile(Paths::join(folder, MarkerFileName), nullptr, nullptr))
         firstRunHandling();
 
     // 7 and 8: the settings file.
@@ -132,8 +134,15 @@ Startup::Outcome Startup::run()
         return fail(error);
 
     m_state.HistoryCount = 0;
-    if (!m_firstRun ? !loadHistory(&error) : !writeNewHistory(&error))
+    if (!m_firstRun ? !loadHistory(&error) : !writeNewHistory(&error)) {
+        if (m_firstRun) {
+            // Told once with the folder when the folder is the cause; the start-up ends all
+            // the same.
+            reportKeptFileFailure(m_state, m_services, m_state.ActionText, error);
+            return Outcome::Reported;
+        }
         return fail(error);
+    }
 
     m_state.ActionText = QStringLiteral("Problem at Welcome Message!");
     if (m_firstRun) {
@@ -171,7 +180,7 @@ Startup::Outcome Startup::forgetHistoryBoxFolder(const QString& folder, const Ap
     m_state.ActionText =
         QStringLiteral("Problem with setting LumoraDir.Dir1.Path: the History box folder %1, "
                        "line 4 of %2, cannot be opened. ")
-            .arg(folder, settings) +
+            .arg(shortQuote(folder), settings) +
         (emptied ? QStringLiteral("Line 4 has been emptied, so the next start will not try it.")
                  : QStringLiteral("Line 4 could not be emptied either (%1).")
                        .arg(writeError.description));
@@ -195,11 +204,12 @@ void Startup::firstRunHandling()
 {
     AppError error;
     const QString marker = Paths::join(m_services.startupFolder, MarkerFileName);
-    if (!writeFileAtomic(marker, markerBytes(m_services.clock.now()), &error)) {
+    const QString step = m_state.ActionText;
+    if (writeFileAtomic(marker, markerBytes(m_services.clock.now()), &error)) {
+        keptFileWritten(m_state);
+    } else {
         // The program can go on without the marker; the user must know it will greet again.
-        const QString step = m_state.ActionText;
-        m_state.ActionText = marker;
-        m_services.errors.report(error);
+        reportKeptFileFailure(m_state, m_services, marker, error);
         m_state.ActionText = step;
     }
     m_state.DefaultPath = Paths::systemDriveRoot();
@@ -255,5 +265,8 @@ bool Startup::loadHistory(AppError* error)
 bool Startup::writeNewHistory(AppError* error)
 {
     m_state.ActionText = Paths::join(m_services.startupFolder, HistoryFileName);
-    return writeFileAtomic(m_state.ActionText, historyFileBytes({m_services.startupFolder}), error);
+    if (!writeFileAtomic(m_state.ActionText, historyFileBytes({m_services.startupFolder}), error))
+        return false;
+    keptFileWritten(m_state);
+    return true;
 }
