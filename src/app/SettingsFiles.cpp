@@ -58,29 +58,35 @@ void reportKeptFileFailure(AppState& state, Services& services, const QString& p
                            const AppError& error)
 {
     const QString folder = services.startupFolder;
-    const bool folderRefuses = (error.number == ErrorNumber::PermissionDenied ||
-                                error.number == ErrorNumber::PathFileAccess) &&
-                               !folderWritable(folder);
+    const bool diskFull = error.number == ErrorNumber::DiskFull;
+    const bool folderRefuses = diskFull || ((error.number == ErrorNumber::PermissionDenied ||
+                                             error.number == ErrorNumber::PathFileAccess) &&
+                                            !folderWritable(folder));
+    const QString key = QString::number(error.number) + u' ' + (folderRefuses ? folder : path);
+    if (state.StartingUp) {
+        if (state.KeptFileFailureReported == key)
+            return;
+        state.KeptFileFailureReported = key;
+    }
     if (!folderRefuses) {
         state.ActionText = path;
         services.errors.report(error);
         return;
     }
-    if (state.KeptFolderUnwritableReported)
-        return;
-    state.KeptFolderUnwritableReported = true;
     state.ActionText = Paths::native(folder);
+    const QString cause = diskFull ? QStringLiteral("the disk of the start-up folder %1 is full")
+                                   : QStringLiteral("the start-up folder %1 cannot be written");
     services.errors.report(
-        {error.number,
-         error.description + QStringLiteral(": the start-up folder %1 cannot be written, so "
-                                            "Lumora cannot keep its first-run marker, settings and "
-                                            "folder history there (%2 was not written)")
-                                 .arg(Paths::native(folder), Paths::native(path))});
+        {error.number, error.description + QStringLiteral(": ") + cause.arg(Paths::native(folder)) +
+                           QStringLiteral(", so Lumora cannot keep its first-run marker, "
+                                          "settings and folder history there (%1 was not "
+                                          "written)")
+                               .arg(Paths::native(path))});
 }
 
 void keptFileWritten(AppState& state)
 {
-    state.KeptFolderUnwritableReported = false;
+    state.KeptFileFailureReported.clear();
 }
 
 QByteArray markerBytes(const QDateTime& when)

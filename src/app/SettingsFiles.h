@@ -31,9 +31,11 @@ struct Services;
 bool SaveDefaults(AppState& state, Services& services, const QString& historyBoxText);
 
 // Reports a failed write of one of the files kept in the start-up folder (`path`), with the
-// path as ActionText. When the folder itself cannot be written, the report says so, names the
-// folder, and is made once: the marker, the settings and the history then fail alike, and
-// one report that names the cause is what the user needs.
+// path as ActionText. When the folder itself cannot be written or its disk is full, the report
+// says so and names the folder: the marker, the settings and the history then fail alike, and
+// one report that names the cause is what the user needs. A failure that was just reported
+// (the same file or the same folder, the same number) is not reported again until a kept file
+// has been written.
 void reportKeptFileFailure(AppState& state, Services& services, const QString& path,
                            const AppError& error);
 // A kept file was written: the next failure of the folder is news again.

@@ -62,6 +62,16 @@ QString Startup::undecodableFolderText(const QString& folder)
 
 Startup::Outcome Startup::run()
 {
+    m_state.StartingUp = true;
+    m_state.KeptFileFailureReported.clear();
+    const Outcome outcome = runSteps();
+    m_state.StartingUp = false;
+    m_state.KeptFileFailureReported.clear();
+    return outcome;
+}
+
+Startup::Outcome Startup::runSteps()
+{
     const QString folder = m_services.startupFolder;
 
     // 1 to 4: start values.

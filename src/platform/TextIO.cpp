@@ -54,11 +54,6 @@ namespace {
 
 WriteFault g_fault;
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // What stands in a file's place, for a report that says why it cannot be used.
 QString kindOf(mode_t mode)
 {
@@ -76,7 +71,7 @@ QString kindOf(mode_t mode)
 AppError notAFile(const QString& path, mode_t mode)
 {
     return {ErrorNumber::BadFileName,
-            QStringLiteral("%1 is %2, not a file").arg(native(path), kindOf(mode))};
+            QStringLiteral("%1 is %2, not a file").arg(QFileInfo(path).fileName(), kindOf(mode))};
 }
 
 // A file opened for reading without waiting: a pipe's open would otherwise block until a
