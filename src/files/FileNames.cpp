@@ -45,6 +45,9 @@ QString listingPattern(int screen, bool filterOn, const QString& filterText,
 // letter only upper-cases to it ("I" finds dotless "ı" and dotted "İ" alike, "S" the long s).
 static char32_t folded(char32_t c)
 {
+    // Dotted capital I lower-cases to "i" and a combining dot, two characters: "i" is its key.
+    if (c == 0x130)
+        return U'i';
     return QChar::toLower(QChar::toUpper(c));
 }
 
