@@ -104,6 +104,21 @@ QByteArray historyFileBytes(const QStringList& folders)
     return out;
 }
 
+HistoryRead readHistory(const QStringList& lines)
+{
+    HistoryRead r;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || (!r.entries.isEmpty() && line == r.entries.last()))
+            continue;
+        if (r.entries.size() == AppState::HistoryCapacity) {
+            r.overflow = true;
+            break;
+        }
+        r.entries.append(line);
+    }
+    return r;
+}
+
 bool isGridColumns(double value)
 {
     return value == 8 || value == 12 || value == 16 || value == 20 || value == 24;

@@ -63,5 +63,16 @@ struct SettingsRead
 };
 SettingsRead parseSettings(const QStringList& lines);
 
+// The folder history as the start-up loads it from the history file's lines: empty lines
+// skipped, a line equal to the one kept just before it dropped (equal lines further apart are
+// both kept). `overflow` when more entries follow than the history has room for; `entries`
+// then holds those that fit.
+struct HistoryRead
+{
+    QStringList entries;
+    bool overflow = false;
+};
+HistoryRead readHistory(const QStringList& lines);
+
 // The grid columns the animation and static screens offer.
 bool isGridColumns(double value);

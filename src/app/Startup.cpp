@@ -256,18 +256,17 @@ bool Startup::loadHistory(AppError* error)
     QStringList lines;
     if (!readFileLines(Paths::join(m_services.startupFolder, HistoryFileName), &lines, error))
         return false;
-    for (const QString& line : lines) {
-        if (line.isEmpty() || line == m_state.FolderHistory[m_state.HistoryCount])
-            continue;
-        if (m_state.HistoryCount == AppState::HistoryCapacity) {
-            *error = {ErrorNumber::IndexOutOfRange,
-                      QStringLiteral("The history file holds more than %1 folders")
-                          .arg(AppState::HistoryCapacity)};
-            return false;
-        }
+    const HistoryRead read = readHistory(lines);
+    for (const QString& entry : read.entries) {
         ++m_state.HistoryCount;
-        m_state.FolderHistory[m_state.HistoryCount] = line;
-        m_screens.addHistoryEntry(line);
+        m_state.FolderHistory[std::size_t(m_state.HistoryCount)] = entry;
+        m_screens.addHistoryEntry(entry);
+    }
+    if (read.overflow) {
+        *error = {ErrorNumber::IndexOutOfRange,
+                  QStringLiteral("The history file holds more than %1 folders")
+                      .arg(AppState::HistoryCapacity)};
+        return false;
     }
     return true;
 }
