@@ -6,12 +6,16 @@
 #include "platform/Paths.h"
 #include "platform/TextIO.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
 QString settingsNumber(double value)
 {
-    const QString digits = QString::number(std::fabs(value), 'g', 15);
+    // The shortest form that reads back as the same number, so a start-up that writes back
+    // what it read keeps the value.
+    const QString digits = QString::number(std::fabs(value), 'g', QLocale::FloatingPointShortest);
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + u' ';
 }
 

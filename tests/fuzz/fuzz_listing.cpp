@@ -75,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // its name; the undecodable ones counted.
     QSet<QByteArray> walked;
     RawNames::forEachEntry(folder, RawNames::Kind::Folder, [&](const QByteArray& name) {
-        FUZZ_CHECK(!walked.contains(name));
-        walked.insert(name);
+        // The bytes are the walk's own until the call returns: kept as a copy.
+        const QByteArray kept(name.constData(), name.size());
+        FUZZ_CHECK(!walked.contains(kept));
+        walked.insert(kept);
     });
     QSet<QByteArray> shownFolders;
     int undecodableFolders = 0;

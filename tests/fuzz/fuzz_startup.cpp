@@ -66,6 +66,10 @@ void put(const QString& path, const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Names with a NUL in them make Qt warn at every look-up; the warnings say nothing here.
+    static const QtMessageHandler quiet =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    (void)quiet;
     FuzzInput in(data, size);
     const std::uint8_t which = in.byte();
     const QByteArray settings = in.bytes(600);
