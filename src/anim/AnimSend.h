@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -22,7 +23,15 @@ public:
 
     void SendAnimateClick();
 
+    // SendConfirm after Send Animate with no animation file loaded on the screen.
+    static inline const QString NothingLoadedText = QStringLiteral(
+        "Nothing sent: Send Animate sends the frames of the animation file as last loaded, "
+        "and none is loaded yet. Choose one with DIR, or press Reload File, first.");
+
 private:
+    // SendConfirm shows text; empty: emptied and hidden.
+    void setConfirmation(const QString& text);
+
     AppState& m_state;
     Services& m_services;
     OrvexSerial& m_serial;

@@ -1,5 +1,7 @@
 #include "AnimFixture.h"
 
+#include "anim/AnimSend.h"
+
 #include <QCheckBox>
 
 // The serial log of an animation download: open, each byte followed by one receive, close.
@@ -122,8 +124,9 @@ private slots:
         QCOMPARE(f.state().DataChanged, 0);
     }
 
-    // With no animation file loaded on this screen nothing happens at all.
-    void noFileIsSilent()
+    // With no animation file loaded on this screen nothing is sent and no box is shown; the
+    // confirmation line says why.
+    void noFileSendsNothingAndSaysWhy()
     {
         AnimFixture f;
         f.programMode();
@@ -133,7 +136,8 @@ private slots:
         QVERIFY(f.serial.log.isEmpty());
         QVERIFY(f.dialogs.events.isEmpty());
         QVERIFY(f.shown("SendAnimate"));
-        QVERIFY(!f.shown("SendConfirm"));
+        QVERIFY(f.shown("SendConfirm"));
+        QCOMPARE(f.caption("SendConfirm"), AnimSend::NothingLoadedText);
     }
 
     // A rate that no byte holds: not even the command byte goes out, and the user is told why.
