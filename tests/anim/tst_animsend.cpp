@@ -168,6 +168,38 @@ private slots:
         QCOMPARE(f.caption("Label9"), QStringLiteral("PIC 1"));
     }
 
+    // A Send Animate that does not go leaves no "Animation sent" of an earlier send beside
+    // its report; the Rate box keeps the design's tool tip.
+    void aSendThatDoesNotGoClearsTheLastConfirmation_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("failOpen");
+        QTest::addColumn<int>("failWriteAt");
+        QTest::newRow("rate that does not fit") << "256" << false << -1;
+        QTest::newRow("port missing") << "10" << true << -1;
+        QTest::newRow("write fails after the address") << "10" << false << 2;
+    }
+    void aSendThatDoesNotGoClearsTheLastConfirmation()
+    {
+        QFETCH(QString, rate);
+        QFETCH(bool, failOpen);
+        QFETCH(int, failWriteAt);
+        AnimFixture f;
+        ready(f);
+        f.press("SendAnimate");
+        QCOMPARE(f.caption("SendConfirm"), QStringLiteral("Animation sent"));
+        f.programMode();
+        f.child<QLineEdit>("Text3")->setText(rate);
+        f.serial.failOpen = failOpen;
+        f.serial.failWriteAt = failWriteAt;
+        f.press("SendAnimate");
+        QVERIFY(!f.shown("SendConfirm"));
+        QCOMPARE(f.caption("SendConfirm"), QString());
+        QVERIFY(f.shown("SendAnimate"));
+        QCOMPARE(f.child<QLineEdit>("Text3")->toolTip(),
+                 QStringLiteral("Rate of animation (range 1 to 1000)"));
+    }
+
     // A port that fails is reported once by the link; the screen stays as it was.
     void portFailure_data()
     {
