@@ -23,10 +23,10 @@ public:
 
     void SendAnimateClick();
 
-    // SendConfirm after Send Animate with no animation file loaded on the screen.
-    static inline const QString NothingLoadedText = QStringLiteral(
-        "Nothing sent: Send Animate sends the frames of the animation file as last loaded, "
-        "and none is loaded yet. Choose one with DIR, or press Reload File, first.");
+    // SendConfirm after Send Animate with no animation file loaded on the screen: the frames
+    // sent are those of the file as last loaded. One line, as the panel never changes size.
+    static inline const QString NothingLoadedText =
+        QStringLiteral("No file loaded: Reload File first");
 
 private:
     // SendConfirm shows text; empty: emptied and hidden.
