@@ -49,9 +49,15 @@ PicturePreview::PicturePreview(const PictureRead& picture, const LedGridShape& s
     m_shown->setAccessibleName(QStringLiteral("The picture"));
     m_shown->setFixedSize(PictureRoom);
     m_shown->setAlignment(Qt::AlignCenter);
-    if (m_picture.ok())
-        m_shown->setPixmap(QPixmap::fromImage(m_picture.frames.first().scaled(
-            PictureRoom, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (m_picture.ok()) {
+        // A small picture is shown enlarged with its pixels square, as the cells take them.
+        const QImage& first = m_picture.frames.first();
+        const bool larger =
+            first.width() > PictureRoom.width() || first.height() > PictureRoom.height();
+        m_shown->setPixmap(QPixmap::fromImage(
+            first.scaled(PictureRoom, Qt::KeepAspectRatio,
+                         larger ? Qt::SmoothTransformation : Qt::FastTransformation)));
+    }
 
     // The cells only show; the user draws on the screen's own grid.
     m_cells->setObjectName(QStringLiteral("PictureCells"));
@@ -119,10 +125,10 @@ PicturePreview::PicturePreview(const PictureRead& picture, const LedGridShape& s
     choices->addWidget(
         caption(this, QStringLiteral("PictureRightLabel"), QStringLiteral("Right:"), m_right), 1,
         0);
-    choices->addWidget(m_right, 1, 1);
+    choices->addWidget(m_right, 1, 1, Qt::AlignLeft);
     choices->addWidget(
         caption(this, QStringLiteral("PictureDownLabel"), QStringLiteral("Down:"), m_down), 1, 2);
-    choices->addWidget(m_down, 1, 3);
+    choices->addWidget(m_down, 1, 3, Qt::AlignLeft);
     choices->addWidget(caption(this, QStringLiteral("PictureThresholdLabel"),
                                QStringLiteral("Threshold:"), m_thresholdValue),
                        2, 0);
@@ -130,7 +136,7 @@ PicturePreview::PicturePreview(const PictureRead& picture, const LedGridShape& s
     threshold->addWidget(m_threshold, 1);
     threshold->addWidget(m_thresholdValue);
     choices->addLayout(threshold, 2, 1, 1, 3);
-    choices->addWidget(m_invert, 3, 1);
+    choices->addWidget(m_invert, 3, 1, Qt::AlignLeft);
     choices->setColumnStretch(4, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -158,6 +164,15 @@ PicturePreview::PicturePreview(const PictureRead& picture, const LedGridShape& s
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     resample();
+    // A picture that is mostly light (a dark logo on white) starts inverted, so its drawing
+    // is what lights the LEDs.
+    if (!m_samples.empty()) {
+        const PictureCells::Lightness& first = m_samples.front();
+        const auto light =
+            std::count_if(first.values.begin(), first.values.end(),
+                          [this](std::uint8_t v) { return v > m_thresholdValue->value(); });
+        m_invert->setChecked(2 * light > qsizetype(first.values.size()));
+    }
 }
 
 const PictureTarget& PicturePreview::target() const
