@@ -114,8 +114,8 @@ void AnimEditor::cellClick(int index)
 void AnimEditor::markEdited()
 {
     m_state.DataChanged = 1;
-    m_state.HoldsChanges[ScreenAnim] = true;
     setReminderShown(true);
+    emit edited();
 }
 
 void AnimEditor::ClearItClick()
@@ -182,7 +182,6 @@ PictureImport& AnimEditor::addPictureImport(Dialogs& dialogs)
 void AnimEditor::markSaved()
 {
     m_state.DataChanged = 0;
-    m_state.HoldsChanges[ScreenAnim] = false;
     setReminderShown(false);
 }
 
