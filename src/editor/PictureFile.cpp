@@ -91,17 +91,16 @@ PictureRead read(QIODevice& device, const QString& name)
         return r;
     }
     const qint64 pixels = r.size.isValid() ? qint64(r.size.width()) * r.size.height() : 0;
-    // Only the JPEG reader decodes at a smaller size; every other one decodes the whole
-    // picture first, so its size decides whether it can be read at all.
-    const bool scaledWhileRead = reader.format() == "jpeg";
-    if (pixels * 4 > MostDecodedBytes && !scaledWhileRead) {
-        r.problem = QStringLiteral("\"%1\" is %2 x %3 pixels: too large to bring in. Lumora reads "
-                                   "pictures of up to %4 million pixels (JPEG pictures of any "
-                                   "size); make it smaller in a picture editor first.")
-                        .arg(name)
-                        .arg(r.size.width())
-                        .arg(r.size.height())
-                        .arg(MostDecodedBytes / 4 / 1000000);
+    const bool wholeOverLimit = pixels * 4 > MostDecodedBytes;
+    const QString tooLarge =
+        QStringLiteral("\"%1\" is %2 x %3 pixels: too large to bring in. Make it smaller in a "
+                       "picture editor first.")
+            .arg(name)
+            .arg(r.size.width())
+            .arg(r.size.height());
+    if (pixels > MostPixels ||
+        (wholeOverLimit && !reader.supportsOption(QImageIOHandler::ScaledSize))) {
+        r.problem = tooLarge;
         return r;
     }
     if (r.size.isValid() && (r.size.width() > KeptSide || r.size.height() > KeptSide))
@@ -110,10 +109,13 @@ PictureRead read(QIODevice& device, const QString& name)
     for (int i = 0; i < MostFrames; ++i) {
         QImage image;
         if (!reader.read(&image) || image.isNull()) {
+            // A reader that decodes the whole picture before making it smaller is stopped by
+            // the allocation limit: the picture is too large for it, not damaged.
             if (i == 0)
-                r.problem = QStringLiteral("\"%1\" could not be read: the picture is damaged or "
-                                           "cut short (%2).")
-                                .arg(name, reader.errorString());
+                r.problem = wholeOverLimit ? tooLarge
+                                         : QStringLiteral("\"%1\" could not be read: the picture "
+                                                          "is damaged or cut short (%2).")
+                                               .arg(name, reader.errorString());
             break;
         }
         r.frames << kept(image);

@@ -8,9 +8,10 @@
 class QIODevice;
 
 // A picture brought in from a file or the clipboard, read with the toolkit's image readers
-// in bounded memory: a picture that would take more than MostDecodedBytes to decode is
-// refused before it is decoded (a JPEG picture is decoded at a smaller size instead), and
-// what is kept is at most MostFrames images of at most KeptSide pixels each way.
+// in bounded memory and time: a picture is decoded at most KeptSide pixels each way by the
+// readers that can (PNG, JPEG), and whole by the others, which then may take at most
+// MostDecodedBytes (also the readers' allocation limit while it is read); a picture of more
+// than MostPixels is refused before it is decoded. What is kept is at most MostFrames images.
 struct PictureRead
 {
     QList<QImage> frames; // the first images, empty when the picture could not be read
@@ -26,6 +27,8 @@ namespace PictureFile {
 constexpr int MostFrames = 7;
 constexpr int KeptSide = 1024;
 constexpr qint64 MostDecodedBytes = qint64(64) << 20;
+// 8192 x 8192: decoding one at a smaller size still takes about half a second.
+constexpr qint64 MostPixels = qint64(8192) * 8192;
 
 // The formats the toolkit reads on this machine, in lower case ("bmp", "gif", "jpeg", ...).
 QStringList formats();

@@ -79,16 +79,22 @@ private slots:
     }
 
     // A large photograph is kept at most KeptSide pixels each way, its own size still known.
+    // A PNG of 5000 x 3000 would take more than the allocation limit decoded whole: the PNG
+    // reader decodes it at the kept size.
     void largePictureIsKeptSmaller_data()
     {
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("jpeg") << QByteArray("jpeg");
-        QTest::newRow("png") << QByteArray("png");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("jpeg") << QByteArray("jpeg") << QSize(3000, 2000);
+        QTest::newRow("png") << QByteArray("png") << QSize(3000, 2000);
+        QTest::newRow("png over the allocation limit") << QByteArray("png") << QSize(6000, 4000);
+        QTest::newRow("bmp") << QByteArray("bmp") << QSize(3000, 2000);
     }
     void largePictureIsKeptSmaller()
     {
         QFETCH(QByteArray, format);
-        QImage photo(3000, 2000, QImage::Format_RGB32);
+        QFETCH(QSize, size);
+        QImage photo(size, QImage::Format_RGB888);
         photo.fill(Qt::white);
         QBuffer bytes;
         bytes.open(QIODevice::ReadWrite);
@@ -96,7 +102,7 @@ private slots:
         bytes.seek(0);
         const PictureRead r = PictureFile::read(bytes, QStringLiteral("photo"));
         QVERIFY2(r.ok(), qPrintable(r.problem));
-        QCOMPARE(r.size, QSize(3000, 2000));
+        QCOMPARE(r.size, size);
         QCOMPARE(r.frames.first().width(), PictureFile::KeptSide);
         QVERIFY(qAbs(r.frames.first().height() - PictureFile::KeptSide * 2 / 3) <= 1);
     }
@@ -115,6 +121,9 @@ private slots:
         QTest::newRow("0 x 7 pixels") << data("zerosize.png") << QStringLiteral("\"zerosize.png\"");
         QTest::newRow("cut PNG") << data("cut.png")
                                  << QStringLiteral("\"cut.png\" could not be read");
+        QTest::newRow("bmp of 5000 x 4000: decoded whole, over the allocation limit")
+            << QStringLiteral("large.bmp")
+            << QStringLiteral("\"large.bmp\" is 5000 x 4000 pixels: too large to bring in.");
         QTest::newRow("20000 x 20000")
             << data("huge.png")
             << QStringLiteral("\"huge.png\" is 20000 x 20000 pixels: too large to bring in.");
@@ -131,6 +140,12 @@ private slots:
         QFile empty(dir.filePath(QStringLiteral("empty.gif")));
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
+        if (file == QStringLiteral("large.bmp")) {
+            // Only the header is read: a BMP's header gives its size.
+            QImage bmp(5000, 4000, QImage::Format_Mono);
+            bmp.fill(0);
+            QVERIFY(bmp.save(dir.filePath(file), "BMP"));
+        }
         const QString path = file.contains(u'/') ? file : dir.filePath(file);
         const int limit = QImageReader::allocationLimit();
         const PictureRead r = PictureFile::read(path);
