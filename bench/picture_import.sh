@@ -11,7 +11,7 @@ RUNS=${2:-51}
 SRC=$(cd "$(dirname "$0")/.." && pwd)
 DIR=$(mktemp -d)
 trap 'rm -rf "$DIR"' EXIT
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 B="$BUILD/bench/bench_picture_import"
 "$B" make "$DIR"
 "$B" preview "$DIR" "$RUNS" 2>/dev/null

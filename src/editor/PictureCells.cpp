@@ -74,7 +74,7 @@ Lightness sample(const QImage& picture, int columns, Fit fit)
 std::vector<bool> place(const Lightness& cells, int columns, const Placing& placing)
 {
     columns = std::max(columns, 0);
-    std::vector<bool> out(std::size_t(columns) * Rows, placing.invert);
+    std::vector<bool> out(std::size_t(columns) * Rows, false);
     const int left = (cells.width <= columns ? 0 : (columns - cells.width) / 2) +
                      std::clamp(placing.offsetRight, -MostCells, MostCells);
     const int top =

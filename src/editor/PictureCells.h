@@ -11,7 +11,8 @@
 // The picture is first scaled to a size in cells, as the fit says; each cell then takes the
 // lightness of the pixels it covers (their average, transparent pixels counting as dark) and
 // is lit when that lightness is above the threshold, or the other way round with invert.
-// Cells the picture does not reach are dark as well.
+// Cells the picture does not reach stay unlit, inverted or not: Invert turns a dark logo on
+// white into a lit one, not the rest of the grid on.
 namespace PictureCells {
 
 constexpr int Rows = 7;

@@ -124,9 +124,12 @@ private slots:
                                 << "..... ..... #.... #.... #.... #.... #....";
         QTest::newRow("up 3") << ell << 5 << Fit::Height << 0 << -3 << 127 << false
                               << "#.... #.... #.... ###.. ..... ..... .....";
-        QTest::newRow("invert: the picture and the room beside it")
+        QTest::newRow("invert: the picture, not the room beside it")
             << ell << 5 << Fit::Height << 0 << 0 << 127 << true
-            << ".#### .#### .#### .#### .#### .#### ...##";
+            << ".##.. .##.. .##.. .##.. .##.. .##.. .....";
+        QTest::newRow("invert, moved down: the rows above stay unlit")
+            << ell << 5 << Fit::Height << 1 << 5 << 127 << true
+            << "..... ..... ..... ..... ..... ..##. ..##.";
         QTest::newRow("wider than the columns: centred")
             << drawn("#..#..... #..#..... #..#..... #..#..... #..#..... #..#..... #..#.....") << 5
             << Fit::Height << 0 << 0 << 127 << false << ".#... .#... .#... .#... .#... .#... .#...";

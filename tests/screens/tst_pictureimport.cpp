@@ -161,8 +161,9 @@ private slots:
         QTest::newRow("whole grid") << 0 << 0 << 0 << false << half;
         QTest::newRow("whole grid, 3 right")
             << 0 << 0 << 3 << false << repeated(128, 3) + repeated(255, 5) + repeated(128, 32);
+        // The transparent half lights; the columns the picture does not reach stay unlit.
         QTest::newRow("whole grid, inverted")
-            << 0 << 0 << 0 << true << repeated(128, 5) + repeated(255, 35);
+            << 0 << 0 << 0 << true << repeated(128, 5) + repeated(255, 5) + repeated(128, 30);
         QTest::newRow("from the insert column")
             << 30 << 1 << 0 << false << repeated(128, 30) + repeated(255, 5) + repeated(128, 5);
         QTest::newRow("from the insert column, 8 right: cut at the edge")
@@ -307,7 +308,12 @@ private slots:
         QCOMPARE(s.inPreview<QSpinBox>("PictureThresholdValue")->value(), 255);
         QCOMPARE(codes(cells, 0, 35), repeated(128, 35));
         s.inPreview<QCheckBox>("PictureInvert")->click();
-        QCOMPARE(codes(cells, 0, 35), repeated(255, 35));
+        // Moved two right and six down, only the picture's top row is on the grid, in row 6
+        // of columns 2 to 4 of each frame; the cells it leaves stay unlit.
+        QList<int> inverted;
+        for (int f = 0; f < Frames::Count; ++f)
+            inverted << 128 << 128 << 129 << 129 << 129;
+        QCOMPARE(codes(cells, 0, 35), inverted);
         s.inPreview<QComboBox>("PictureFit")->setCurrentIndex(2);
         s.inPreview<QComboBox>("PictureTarget")->setCurrentIndex(0);
         // One frame: the others show as they are.
