@@ -65,12 +65,17 @@ void PictureImport::chooseFile()
 
 void PictureImport::openFile(const QString& path)
 {
-    openPicture(PictureFile::read(path));
+    // A large picture takes up to half a second to read.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const PictureRead picture = PictureFile::read(path);
+    QGuiApplication::restoreOverrideCursor();
+    openPicture(picture);
 }
 
 void PictureImport::openPicture(const PictureRead& picture)
 {
     if (!picture.ok()) {
+        m_dialogs.beep();
         m_dialogs.message(Icon::Exclamation, picture.problem, Buttons::Ok);
         return;
     }
@@ -92,14 +97,16 @@ void PictureImport::paste()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const QString file = localFile(data);
-    if (data && data->hasImage())
+    if (data && data->hasImage()) {
         openPicture(PictureFile::fromImage(qvariant_cast<QImage>(data->imageData())));
-    else if (!file.isEmpty())
+    } else if (!file.isEmpty()) {
         openFile(file);
-    else
+    } else {
+        m_dialogs.beep();
         m_dialogs.message(Icon::Exclamation,
                           QStringLiteral("The clipboard holds no picture to bring in."),
                           Buttons::Ok);
+    }
 }
 
 bool PictureImport::eventFilter(QObject* watched, QEvent* event)

@@ -467,6 +467,8 @@ private slots:
         QVERIFY(!s.preview());
         QCOMPARE(s.f.dialogs.boxes.size(), 1);
         QCOMPARE(s.f.dialogs.boxes.first().icon, Icon::Exclamation);
+        QCOMPARE(s.f.dialogs.events, (QStringList{"file dialog", "beep", "box"}));
+        QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY2(s.f.dialogs.lastText().startsWith(message), qPrintable(s.f.dialogs.lastText()));
         QCOMPARE(s.f.app->state().DataChanged, 0);
         QCOMPARE(s.steps(), 0);
