@@ -21,6 +21,7 @@ public:
         lastText = text;
         return answer;
     }
+    QString chooseFile(const QString&, const QString&, const QString&) override { return {}; }
     Answer answer = Answer::No;
     int asked = 0;
     QString lastText;
