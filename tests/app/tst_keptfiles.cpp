@@ -1,6 +1,7 @@
 #include "support/FindControl.h"
 #include "support/Fixture.h"
 #include "support/GridCells.h"
+#include "support/QuietOffscreen.h"
 
 #include "app/AppState.h"
 #include "files/DirectoryScreen.h"
@@ -171,6 +172,8 @@ class TestKeptFiles : public QObject
     }
 
 private slots:
+    void initTestCase() { quietOffscreen(); }
+
     // The writer itself: the old file stays byte for byte and no temporary file is left,
     // whether the disk is full before the first byte or runs out in the middle.
     void writerKeepsTheOldFile_data()
