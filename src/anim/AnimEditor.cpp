@@ -5,7 +5,7 @@
 #include "editor/GridDrawing.h"
 #include "editor/GridHistory.h"
 #include "editor/LedGrid.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QLabel>
