@@ -65,10 +65,13 @@ void AnimSend::SendAnimateClick()
     }
 
     // The pause comes after the address, before the first frame byte.
-    const DownloadResult result = DownloadRunner::run(m_serial, plan.bytes, [](int index) {
-        if (index == AnimSendPlan::PauseAfter - 1)
-            pause(AnimAddressPauseMs);
-    });
+    const DownloadResult result = DownloadRunner::run(
+        m_serial, plan.bytes,
+        [](int index) {
+            if (index == AnimSendPlan::PauseAfter - 1)
+                pause(AnimAddressPauseMs);
+        },
+        DownloadRunner::Kind::Download);
     if (!result.complete()) {
         // A failure was reported by the link; a stop says how far it got. The screen stays
         // as it was, but for an earlier send's confirmation.

@@ -196,7 +196,9 @@ void LumoraShowError::waitresponse(const AppError& error)
     Controls::setCaption(m_label3, QStringLiteral("Error number ") + QString::number(error.number));
     Controls::setCaption(m_label7, shortQuote(m_state.ActionText, ShownMost));
     ++m_reports;
-    Controls::setCaption(m_label1, vantorMessage(error.number, m_state.ActionText));
+    Controls::setCaption(m_label1, error.hint.isEmpty()
+                                       ? vantorMessage(error.number, m_state.ActionText)
+                                       : error.hint);
     m_state.ActionText.clear();
     fitToText();
     // Files are opened and closed within each handler, so none is left open here.
