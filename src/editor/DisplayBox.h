@@ -21,11 +21,21 @@ public:
     void setColour(const QColor& colour);
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return m_alignment; }
+    // Marks the box as the chosen display, the one shown black; assistive tools see it as
+    // selected, and are told when it changes.
+    void setChosen(bool chosen);
+    bool isChosen() const { return m_chosen; }
 
     QSize sizeHint() const override;
 
 signals:
+    // A double-click, or Enter while the box has the keyboard focus: the display is chosen.
     void doubleClicked(int index);
+    // An arrow key while the box has the keyboard focus: the grid moves the focus to the
+    // neighbouring box on the screen.
+    void arrowPressed(int index, Qt::Key key);
+    // The box took the keyboard focus.
+    void focused(int index);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -39,4 +49,5 @@ private:
     QString m_text;
     QColor m_colour;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_chosen = false;
 };

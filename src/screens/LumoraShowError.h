@@ -41,4 +41,5 @@ private:
     QLabel* m_label3 = nullptr;
     QLabel* m_label7 = nullptr;
     QLabel* m_label1 = nullptr;
+    QPushButton* m_exit = nullptr;
 };
