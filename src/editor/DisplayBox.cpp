@@ -47,7 +47,7 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.editable = true;
         s.selectable = true;
-        s.selected = box()->isChosen();
+        s.selected = box()->isMarked();
         return s;
     }
 
@@ -144,24 +144,25 @@ void DisplayBox::setText(const QString& text)
     }
 }
 
-void DisplayBox::setChosen(bool chosen)
+void DisplayBox::setColour(const QColor& colour)
 {
-    if (chosen == m_chosen)
+    m_colour = colour;
+    Controls::markColour(this, colour);
+    update();
+}
+
+void DisplayBox::setMarked(bool marked)
+{
+    setColour(marked ? Rgb::Black : Rgb::Cyan);
+    if (marked == m_marked)
         return;
-    m_chosen = chosen;
+    m_marked = marked;
     if (QAccessible::isActive()) {
         QAccessible::State changed;
         changed.selected = true;
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
-}
-
-void DisplayBox::setColour(const QColor& colour)
-{
-    m_colour = colour;
-    Controls::markColour(this, colour);
-    update();
 }
 
 void DisplayBox::setAlignment(Qt::Alignment alignment)

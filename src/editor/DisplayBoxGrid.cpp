@@ -145,10 +145,8 @@ void DisplayBoxGrid::buildBoxes()
             b->setFont(small);
         if (k > 0)
             b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (k == m_grid->markedBox()) {
-            b->setColour(Rgb::Black);
-            b->setChosen(true);
-        }
+        if (k == m_grid->markedBox())
+            b->setMarked(true);
         connect(b, &DisplayBox::doubleClicked, m_grid, &DisplayBoxGridState::chooseDisplay);
         connect(b, &DisplayBox::arrowPressed, this, &DisplayBoxGrid::moveFocus);
         connect(b, &DisplayBox::focused, this, &DisplayBoxGrid::setTabStop);
@@ -251,9 +249,6 @@ void DisplayBoxGrid::showMark()
     if (!boxesBuilt())
         return;
     const int marked = m_grid->markedBox();
-    for (int k = 0; k < DisplayBoxes::Count; ++k) {
-        DisplayBox* b = m_boxes[std::size_t(k)];
-        b->setColour(k == marked ? Rgb::Black : Rgb::Cyan);
-        b->setChosen(k == marked);
-    }
+    for (int k = 0; k < DisplayBoxes::Count; ++k)
+        m_boxes[std::size_t(k)]->setMarked(k == marked);
 }
