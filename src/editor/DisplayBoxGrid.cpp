@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QLabel>
@@ -251,4 +252,8 @@ void DisplayBoxGrid::showMark()
     const int marked = m_grid->markedBox();
     for (int k = 0; k < DisplayBoxes::Count; ++k)
         m_boxes[std::size_t(k)]->setMarked(k == marked);
+    // Tab comes into the grid at the chosen display, unless the user is moving among the boxes.
+    QWidget* focus = QApplication::focusWidget();
+    if (marked >= 0 && marked < m_grid->plan().shown && !(focus && m_boxArea->isAncestorOf(focus)))
+        setTabStop(marked);
 }

@@ -44,6 +44,8 @@ PortsWindow::PortsWindow(AppState& state, Services& services, const SerialPortLi
          QStringLiteral("USB product")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move between the rows; Tab goes on to the next control.
+    m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
