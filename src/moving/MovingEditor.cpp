@@ -43,6 +43,9 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
         Controls::label(this, QStringLiteral("PreLength"), QStringLiteral("0 Bytes"), Rgb::Cyan);
     m_postLength =
         Controls::label(this, QStringLiteral("PostLength"), QStringLiteral("0 Bytes"), Rgb::Cyan);
+    // The two counts read alike; a tool tells them apart by what they count.
+    m_preLength->setAccessibleDescription(QStringLiteral("length of the pre-text"));
+    m_postLength->setAccessibleDescription(QStringLiteral("length of the post-text"));
     m_label1 = Controls::label(this, QStringLiteral("Label1"),
                                QStringLiteral(" Columns/ Bytes = 0"), Rgb::Cyan);
     m_totalBytes = Controls::label(this, QStringLiteral("TotalBytes"),

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -551,6 +552,42 @@ private slots:
         QVERIFY(tabTo(QStringLiteral("Exit")));
         press(Qt::Key_Return);
         QTRY_COMPARE(QApplication::activeWindow(), &f.app->main());
+    }
+
+    // On the directory screen, moving through the file list with the keys shows each file's
+    // details as a click does, and Enter in the chosen file's box shows the full path as a
+    // double-click does, instead of pressing Make File.
+    void directoryScreenKeys()
+    {
+        LumoraFixture f;
+        const QString messages = Paths::native(QDir(f.folder()).filePath(QStringLiteral("msgs")));
+        QDir().mkpath(messages);
+        for (const char* name : {"LEDGraphA.txt", "LEDGraphB.txt"}) {
+            QFile file(Paths::join(messages, QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name[8] == 'A' ? "001,030\r\nA\r\n" : "0123456789");
+        }
+        f.writeFile("LumoraClear.sys", "Lumora first loaded 05-27-2006 14:03:09\r\n");
+        f.writeFile("LumoraSettings.sys",
+                    Paths::driveOf(messages).toLatin1() + "\r\n 12 \r\n 128 \r\n\r\n 1 \r\n");
+        f.writeFile("LumoraHistory.sys", messages.toLatin1() + "\r\n");
+        QVERIFY(f.start());
+        QTest::mouseClick(findControl<QPushButton>(f.app->main(), "LumoraDirectory"),
+                          Qt::LeftButton);
+        LumoraDir& dir = f.app->dir();
+        showWindow(dir);
+        QVERIFY(tabTo(QStringLiteral("File1")));
+        press(Qt::Key_Home);
+        press(Qt::Key_Down);
+        QCOMPARE(findControl<QLineEdit>(dir, "Text1")->text(), QStringLiteral("LEDGraphB.txt"));
+        QVERIFY(findControl<QLabel>(dir, "Label2")->text().endsWith(QStringLiteral(" 10 bytes")));
+        QVERIFY(tabTo(QStringLiteral("Text1")));
+        f.dialogs.clear();
+        press(Qt::Key_Return);
+        QCOMPARE(f.dialogs.lastText(),
+                 QStringLiteral("Full path name = \r\r") + f.app->state().SelectedPath[ScreenMain]);
+        QCOMPARE(QDir(messages).entryList(QDir::Files).size(), 2); // Make File made nothing
+        QVERIFY(dir.isVisible());
     }
 
     // A moving message loaded from the directory screen, sent to the chain and set moving,
