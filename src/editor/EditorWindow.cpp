@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -85,9 +86,10 @@ void collectFocusable(QLayout* layout, QList<QWidget*>& out)
 // controls stand on one line when their heights overlap by half the lower one's height.
 void sortReadingOrder(QList<QWidget*>& controls, const QWidget* window)
 {
-    const auto rectOf = [window](const QWidget* w) {
-        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-    };
+    QHash<const QWidget*, QRect> rects;
+    for (const QWidget* w : std::as_const(controls))
+        rects.insert(w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    const auto rectOf = [&rects](const QWidget* w) { return rects.value(w); };
     std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
         return rectOf(a).center().y() < rectOf(b).center().y();
     });
@@ -116,25 +118,18 @@ void sortReadingOrder(QList<QWidget*>& controls, const QWidget* window)
 
 } // namespace
 
-void EditorWindow::showEvent(QShowEvent* event)
+bool EditorWindow::focusNextPrevChild(bool next)
 {
-    if (!m_tabsOrdered) {
+    // Ordered at the first Tab, so that a start-up pays nothing for it.
+    if (!m_tabsOrdered && isVisible()) {
         m_tabsOrdered = true;
         orderTabs();
     }
-    QWidget::showEvent(event);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void EditorWindow::orderTabs()
 {
-    if (QLayout* l = layout())
-        l->activate();
-    // The window still opens with the focus where it did before the order was set (the
-    // panel's first button), so a screen looks as it always did when it first shows.
-    QWidget* opening = nextInFocusChain();
-    while (opening != this && !(opening->focusPolicy() & Qt::TabFocus && opening->isEnabled() &&
-                                opening->isVisibleTo(this)))
-        opening = opening->nextInFocusChain();
     QList<QWidget*> chain;
     for (QLayout* area : {static_cast<QLayout*>(m_editor), static_cast<QLayout*>(m_panel),
                           static_cast<QLayout*>(m_controls)}) {
@@ -145,8 +140,6 @@ void EditorWindow::orderTabs()
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-    if (!focusWidget() && opening != this)
-        opening->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)
