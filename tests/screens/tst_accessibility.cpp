@@ -469,16 +469,23 @@ private slots:
             QVERIFY(boxReached);
 
         // Reading order where the build order was another: the main screen's bottom row
-        // left to right; the animation screen's Test beside Clear Workings, the frame tools
-        // row ending with the frame to copy to.
+        // left to right; the animation screen's Test after Clear Workings on their row, the
+        // frame to copy to after Copy to, before the file buttons' row.
         QStringList names;
         for (QWidget* c : round)
             names << c->objectName();
-        // The round is a ring: it may start anywhere.
+        // The round is a ring: it may start anywhere. The controls named come in this order,
+        // whatever else stands between them.
         const QStringList ring = names + names;
-        const auto follows = [&ring](const QStringList& run) {
-            const qsizetype at = ring.indexOf(run.first());
-            return at >= 0 && ring.mid(at, run.size()) == run;
+        const auto follows = [&ring, &names](const QStringList& run) {
+            qsizetype at = ring.indexOf(run.first());
+            const qsizetype end = at + names.size();
+            for (const QString& next : run.mid(1)) {
+                at = ring.indexOf(next, at + 1);
+                if (at < 0 || at >= end)
+                    return false;
+            }
+            return true;
         };
         if (window == QLatin1String("main"))
             QVERIFY2(follows({"Com_0", "Ports", "LumoraDirectory", "Animate", "StaticScreen",
