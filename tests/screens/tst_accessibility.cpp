@@ -5,6 +5,7 @@
 #include "app/ErrorSink.h"
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
+#include "editor/PicturePreview.h"
 #include "link/PortsWindow.h"
 #include "link/SerialPortList.h"
 #include "platform/Paths.h"
@@ -263,7 +264,21 @@ class TestAccessibility : public QObject
             return f.app->dir();
         if (window == QLatin1String("ports"))
             return f.app->ports();
+        if (window == QLatin1String("picture"))
+            return *f.app->main().findChild<PicturePreview*>(QStringLiteral("PicturePreview"));
         return f.app->errorScreen();
+    }
+
+    // The windows that a button opens: the ports window, the picture preview.
+    static void openWindow(LumoraFixture& f, const QString& window)
+    {
+        if (window == QLatin1String("ports"))
+            QTest::mouseClick(findControl<QPushButton>(f.app->main(), "Ports"), Qt::LeftButton);
+        if (window == QLatin1String("picture")) {
+            f.dialogs.chosenFiles << QStringLiteral(LUMORA_SOURCE_DIR "/tests/data/anim3.gif");
+            QTest::mouseClick(findControl<QPushButton>(f.app->main(), "ImportPicture"),
+                              Qt::LeftButton);
+        }
     }
 
     static void addScreens()
@@ -280,6 +295,7 @@ class TestAccessibility : public QObject
         }
         QTest::newRow("directory") << QStringLiteral("directory") << Scene::Start;
         QTest::newRow("ports") << QStringLiteral("ports") << Scene::Start;
+        QTest::newRow("picture preview") << QStringLiteral("picture") << Scene::Start;
         QTest::newRow("error screen after a report") << QStringLiteral("error") << Scene::Reported;
     }
 
@@ -295,9 +311,8 @@ private slots:
         LumoraFixture f;
         f.ports.ports = usbPorts(2);
         QVERIFY(f.start());
+        openWindow(f, window);
         QWidget& w = windowOf(f, window);
-        if (window == QLatin1String("ports"))
-            QTest::mouseClick(findControl<QPushButton>(f.app->main(), "Ports"), Qt::LeftButton);
         setScene(f, scene);
         showWindow(w);
         const QStringList faults = faultsOf(w);
@@ -335,6 +350,12 @@ private slots:
         QTest::newRow("COM1") << "ports"
                               << "Com1Device"
                               << "COM1 opens";
+        QTest::newRow("where the picture goes") << "picture"
+                                                << "PictureTarget"
+                                                << "Where the picture goes";
+        QTest::newRow("how the picture is fitted") << "picture"
+                                                   << "PictureFit"
+                                                   << "How the picture is fitted";
     }
     void dropDownBoxesNamedByRole()
     {
@@ -344,8 +365,7 @@ private slots:
         LumoraFixture f;
         f.ports.ports = usbPorts(1);
         QVERIFY(f.start());
-        if (window == QLatin1String("ports"))
-            QTest::mouseClick(findControl<QPushButton>(f.app->main(), "Ports"), Qt::LeftButton);
+        openWindow(f, window);
         auto* combo = findControl<QComboBox>(windowOf(f, window), box);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(combo);
         QCOMPARE(i->role(), QAccessible::ComboBox);
@@ -432,9 +452,8 @@ private slots:
         LumoraFixture f;
         f.ports.ports = usbPorts(1);
         QVERIFY(f.start());
+        openWindow(f, window);
         QWidget& w = windowOf(f, window);
-        if (window == QLatin1String("ports"))
-            QTest::mouseClick(findControl<QPushButton>(f.app->main(), "Ports"), Qt::LeftButton);
         setScene(f, scene);
         showWindow(w);
         const QList<QWidget*> round = tabRound(w);
