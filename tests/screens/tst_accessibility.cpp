@@ -521,8 +521,6 @@ private slots:
         // The focus shows: each control looks otherwise with it than without it.
         QStringList unseen;
         for (QWidget* c : round) {
-            if (qobject_cast<QLineEdit*>(c))
-                continue; // a text box shows the focus by its blinking cursor
             c->setFocus(Qt::TabFocusReason);
             const QImage focused = c->grab().toImage();
             c->clearFocus();
