@@ -1,6 +1,6 @@
 #include "files/DriveBox.h"
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Drives.h"
 
 DriveBox::DriveBox(DriveList& drives, QWidget* parent) : QComboBox(parent), m_drives(drives)

@@ -7,7 +7,7 @@
 #include "editor/DisplayBoxGrid.h"
 #include "editor/PicturePreview.h"
 #include "link/PortsWindow.h"
-#include "link/SerialPortList.h"
+#include "protocol/SerialPortList.h"
 #include "platform/Paths.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
