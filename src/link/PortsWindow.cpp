@@ -44,15 +44,17 @@ PortsWindow::PortsWindow(AppState& state, Services& services, const SerialPortLi
          QStringLiteral("USB product")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move between the rows; Tab goes on to the next control.
+    m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     m_com1 = new QComboBox(this);
     m_com1->setObjectName(QStringLiteral("Com1Device"));
-    m_com1->setAccessibleName(QStringLiteral("COM1 opens"));
+    Controls::nameByRole(m_com1, QStringLiteral("COM1 opens"));
     m_com2 = new QComboBox(this);
     m_com2->setObjectName(QStringLiteral("Com2Device"));
-    m_com2->setAccessibleName(QStringLiteral("COM2 opens"));
+    Controls::nameByRole(m_com2, QStringLiteral("COM2 opens"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Com1 opens:"), m_com1);
     form->addRow(QStringLiteral("Com2 opens:"), m_com2);
@@ -78,6 +80,10 @@ PortsWindow::PortsWindow(AppState& state, Services& services, const SerialPortLi
     layout->addLayout(form);
     layout->addWidget(m_note);
     layout->addLayout(buttons);
+    // Tab reads the buttons' row from left to right.
+    setTabOrder(m_com2, m_refresh);
+    setTabOrder(m_refresh, m_save);
+    setTabOrder(m_save, m_close);
     resize(640, 320);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -63,6 +64,10 @@ protected:
         layOut(layout, r.width());
         p.setPen(palette().color(QPalette::WindowText));
         layout.draw(&p, r.topLeft());
+        if (hasFocus()) {
+            p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     }
 
 private:
@@ -142,6 +147,8 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     m_label7 = messageLabel(lower, QStringLiteral("Label7"));
     m_label7->setAlignment(Qt::AlignCenter);
     m_label7->installEventFilter(this);
+    // Reached with Tab; Enter or Space shows the full path, as a double-click does.
+    m_label7->setFocusPolicy(Qt::StrongFocus);
     m_label1 = messageLabel(lower, QStringLiteral("Label1"));
     m_label1->setAlignment(Qt::AlignCenter);
     auto* ll = new QVBoxLayout(lower);
@@ -155,6 +162,7 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     auto* label6 =
         Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Click OK to continue"));
     auto* exit = Controls::button(this, QStringLiteral("Exit"), QStringLiteral("OK"), Rgb::Green);
+    m_exit = exit;
     connect(exit, &QPushButton::clicked, this, &LumoraShowError::exitClicked);
 
     auto* layout = new QVBoxLayout(this);
@@ -177,6 +185,8 @@ void LumoraShowError::report(const AppError& error)
     show();
     raise();
     activateWindow();
+    // Enter answers OK, as it did while OK was the screen's only control to take the focus.
+    m_exit->setFocus(Qt::OtherFocusReason);
 }
 
 void LumoraShowError::fitToText()
@@ -209,6 +219,13 @@ bool LumoraShowError::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_label7 && event->type() == QEvent::MouseButtonDblClick) {
         showFullPath();
         return true;
+    }
+    if (watched == m_label7 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            showFullPath();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

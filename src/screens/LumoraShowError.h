@@ -45,4 +45,5 @@ private:
     QLabel* m_label7 = nullptr;
     QLabel* m_label1 = nullptr;
     int m_reports = 0;
+    QPushButton* m_exit = nullptr;
 };
