@@ -1,0 +1,14 @@
+#pragma once
+
+// SIGINT and SIGTERM during lumora-send: the first one asks the running download to stop
+// after the byte in flight (its reply is still read), then the port is closed; a second one
+// ends the program at once, as the signal would have without us.
+namespace SendSignals {
+
+void install();
+// True once SIGINT or SIGTERM came.
+bool stopRequested();
+// Which signal asked, 0 before any.
+int signalNumber();
+
+} // namespace SendSignals
