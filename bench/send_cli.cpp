@@ -1,0 +1,261 @@
+// lumora-send as a script meets it, in two figures, each beside a baseline measured the same
+// way in the same run, the two run in turn so a drift of the machine's speed falls on both:
+//
+// 1. Its own time per answered byte: static text downloads of 131 answered bytes to the
+//    chain simulator paced to 9600 baud (--throttle), one download and five in one call,
+//    against bench_send_bare writing the same bytes through the same peer. The difference of
+//    the two calls' times cancels each program's start; what is left per byte, less the bare
+//    client's, is lumora-send's own time, given as a share of the 2.08 ms that a byte and its
+//    answer take on the wire. Its CPU time per byte (user + system) beside it.
+// 2. Its start to the first byte on the wire: from the spawn to the first byte read at the
+//    far end of a pseudo-terminal, `lumora-send --port PTY program` against
+//    bench_first_byte_bare, a Qt Core program that opens the port and writes one byte.
+//
+// Usage: bench_send_cli [ROUNDS]   (default 9 for the first figure; three times as many for
+// the second). Prints medians with min and max, and the ratios taken round by round.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr double WireUsPerByte = 2.0 * 10.0 / 9600.0 * 1e6;
+
+struct Run
+{
+    double wallUs = 0;
+    double cpuUs = 0;
+    int status = -1;
+};
+
+double nowUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// Starts the program with its output thrown away; the child's pid.
+pid_t spawn(const QStringList& args)
+{
+    std::vector<QByteArray> bytes;
+    for (const QString& a : args)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+Run reap(pid_t pid, double startUs)
+{
+    Run r;
+    int status = 0;
+    rusage u{};
+    if (wait4(pid, &status, 0, &u) != pid)
+        return r;
+    r.wallUs = nowUs() - startUs;
+    r.cpuUs = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e6 +
+              double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+Run runOnce(const QStringList& args)
+{
+    const double start = nowUs();
+    const pid_t pid = spawn(args);
+    if (pid < 0)
+        return {};
+    return reap(pid, start);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void print(const char* what, const std::vector<double>& v, const char* unit)
+{
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    std::printf("%-58s %9.2f %s [%.2f .. %.2f]\n", what, median(v), unit, s.front(), s.back());
+}
+
+// The static text download's bytes as lumora-send plans them: its dry run's first line.
+QByteArray plannedBytes(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral(LUMORA_SEND),
+            {"--dry-run", "static", file, "--displays", "128", "--columns", "16"});
+    p.waitForFinished(10000);
+    QByteArray out;
+    const QByteArray first = p.readAllStandardOutput().split('\n').value(0);
+    for (const QByteArray& n : first.split(' '))
+        out.append(char(n.toInt()));
+    return out;
+}
+
+void perByte(int rounds)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath("Static.txt");
+    QFile f(text);
+    f.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 128; ++i)
+        f.putChar(char('A' + i % 26));
+    f.close();
+    const QByteArray bytes = plannedBytes(text);
+    const QString bytesFile = dir.filePath("bytes");
+    QFile b(bytesFile);
+    b.open(QIODevice::WriteOnly);
+    b.write(bytes);
+    b.close();
+
+    const QString link = dir.filePath("chain-pty");
+    QProcess sim;
+    sim.setStandardOutputFile(QProcess::nullDevice());
+    sim.start(QStringLiteral(LUMORA_CHAIN_SIM), {"--link", link, "--throttle"});
+    for (int i = 0; i < 500 && !QFileInfo(link).isSymLink(); ++i)
+        QThread::msleep(10);
+
+    constexpr int Many = 5;
+    const auto send = [&](int n) {
+        QStringList args{QStringLiteral(LUMORA_SEND), "--quiet", "--port", link};
+        for (int i = 0; i < n; ++i)
+            args << "static" << text << "--displays"
+                 << "128"
+                 << "--columns"
+                 << "16";
+        return runOnce(args);
+    };
+    const auto bare = [&](int n) {
+        return runOnce({QStringLiteral(LUMORA_SEND_BARE), link, bytesFile, QString::number(n)});
+    };
+    send(1); // the file cache warmed
+    std::vector<double> ownUs, sendCpu, bareCpu, sendWall, bareWall;
+    const double perRun = double(bytes.size()) * (Many - 1);
+    for (int r = 0; r < rounds; ++r) {
+        const Run a1 = send(1), b1 = bare(1), a5 = send(Many), b5 = bare(Many);
+        if (a1.status != 0 || a5.status != 0 || b1.status != 0 || b5.status != 0) {
+            std::printf("a run failed: lumora-send %d %d, bare %d %d\n", a1.status, a5.status,
+                        b1.status, b5.status);
+            return;
+        }
+        const double aw = (a5.wallUs - a1.wallUs) / perRun, bw = (b5.wallUs - b1.wallUs) / perRun;
+        sendWall.push_back(aw);
+        bareWall.push_back(bw);
+        ownUs.push_back(aw - bw);
+        sendCpu.push_back((a5.cpuUs - a1.cpuUs) / perRun);
+        bareCpu.push_back((b5.cpuUs - b1.cpuUs) / perRun);
+    }
+    std::printf("per answered byte (%lld bytes a download, 1 and %d downloads a call, %d rounds)\n",
+                static_cast<long long>(bytes.size()), Many, rounds);
+    print("  lumora-send, elapsed", sendWall, "us");
+    print("  bare client, elapsed", bareWall, "us");
+    print("  lumora-send's own time (elapsed less the bare client's)", ownUs, "us");
+    std::vector<double> share;
+    for (double us : ownUs)
+        share.push_back(100.0 * us / WireUsPerByte);
+    print("  ... as a share of the 2083 us wire time", share, "%");
+    print("  lumora-send, CPU (user + system)", sendCpu, "us");
+    print("  bare client, CPU (user + system)", bareCpu, "us");
+    sim.terminate();
+    sim.waitForFinished(3000);
+}
+
+// From the spawn to the first byte at the far end of a fresh pseudo-terminal; the byte is
+// answered so the program ends as it would on the chain.
+double firstByteUs(const QStringList& argsBeforePort, const QStringList& argsAfterPort)
+{
+    int master = -1, slave = -1;
+    char name[256] = {};
+    if (openpty(&master, &slave, name, nullptr, nullptr) != 0)
+        return -1;
+    termios t{};
+    tcgetattr(slave, &t);
+    cfmakeraw(&t);
+    tcsetattr(slave, TCSANOW, &t);
+    const double start = nowUs();
+    const pid_t pid =
+        spawn(argsBeforePort + QStringList{QString::fromLocal8Bit(name)} + argsAfterPort);
+    double at = -1;
+    pollfd p{master, POLLIN, 0};
+    char byte;
+    if (pid > 0 && ::poll(&p, 1, 5000) > 0 && ::read(master, &byte, 1) == 1) {
+        at = nowUs() - start;
+        [[maybe_unused]] const ssize_t n = ::write(master, &byte, 1);
+    }
+    if (pid > 0)
+        reap(pid, start);
+    ::close(slave);
+    ::close(master);
+    return at;
+}
+
+void firstByte(int rounds)
+{
+    const QStringList send{QStringLiteral(LUMORA_SEND), "--quiet", "--port"};
+    const QStringList bare{QStringLiteral(LUMORA_FIRST_BYTE_BARE)};
+    firstByteUs(send, {"program"});
+    firstByteUs(bare, {});
+    std::vector<double> a, b, ratio;
+    for (int r = 0; r < rounds; ++r) {
+        const double x = firstByteUs(send, {"program"});
+        const double y = firstByteUs(bare, {});
+        if (x < 0 || y < 0) {
+            std::printf("no first byte came\n");
+            return;
+        }
+        a.push_back(x / 1000);
+        b.push_back(y / 1000);
+        ratio.push_back(x / y);
+    }
+    std::printf("start to the first byte on the wire (%d rounds)\n", rounds);
+    print("  lumora-send --port PTY program", a, "ms");
+    print("  Qt Core program: open the port, write one byte", b, "ms");
+    print("  ratio, round by round", ratio, "x");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 9;
+    perByte(rounds);
+    firstByte(3 * rounds);
+    return 0;
+}
