@@ -1,10 +1,15 @@
 #include "send/Sender.h"
 
 #include "chain/ChainReading.h"
+#include "send/SendLine.h"
 #include "send/SendPlans.h"
 #include "send/SendProgress.h"
+#include "send/SendSignals.h"
+
+#include "link/SerialPortList.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -28,11 +33,74 @@ QByteArray dryRunText(const QList<PlannedExchange>& exchanges)
     return out;
 }
 
+// One port a line: device, description, manufacturer, serial number, a tab between them
+// (a tab or line break inside a field becomes a blank, so the columns hold).
+QByteArray portListText()
+{
+    QByteArray out;
+    QtSerialPortList list;
+    for (const SerialPortEntry& e : list.availablePorts()) {
+        QStringList fields{e.device, e.description, e.manufacturer, e.serialNumber};
+        for (QString& f : fields)
+            f.replace(QRegularExpression(QStringLiteral("[\\t\\r\\n]")), QStringLiteral(" "));
+        out += fields.join(u'\t').toUtf8() + '\n';
+    }
+    return out;
+}
+
 SendProgress::Style styleOf(const SendInvocation& inv, const SendStreams& streams)
 {
     if (inv.quiet)
         return SendProgress::Style::Quiet;
     return streams.errIsTerminal ? SendProgress::Style::Bar : SendProgress::Style::Lines;
+}
+
+// Runs the exchanges in order, each on a port of its own opening; the first that fails or
+// is stopped ends the run.
+SendStatus sendAll(const QList<PlannedExchange>& exchanges, SendLine& line, SendProgress& progress)
+{
+    int answered = 0, unanswered = 0;
+    for (qsizetype i = 0; i < exchanges.size(); ++i) {
+        const PlannedExchange& x = exchanges.at(i);
+        const int total = int(x.bytes.size());
+        if (SendSignals::stopRequested()) {
+            progress.error(QStringLiteral("stopped before %1; it and the actions after it were "
+                                          "not sent")
+                               .arg(x.label));
+            return SendStatus::Stopped;
+        }
+        progress.started(x.label, line.portDescription(), total);
+        const SendOutcome o = line.run(
+            x, [&](int sent, int got) { progress.advanced(sent, got); },
+            [] { return SendSignals::stopRequested(); });
+        answered += o.answered;
+        unanswered += o.unanswered;
+        if (o.failed) {
+            QString text = x.label + QStringLiteral(": ") + o.failure;
+            if (o.sent > 0)
+                text += QStringLiteral(" (after %1 of %2 bytes)").arg(o.sent).arg(total);
+            progress.error(text);
+            return SendStatus::PortFailed;
+        }
+        if (o.stopped) {
+            progress.error(QStringLiteral("%1: stopped after %2 of %3 bytes; the port is closed. "
+                                          "The displays may hold part of it: send it again.")
+                               .arg(x.label)
+                               .arg(o.sent)
+                               .arg(total));
+            return SendStatus::Stopped;
+        }
+        progress.finished(o.sent, o.unanswered, x.confirmation);
+    }
+    if (unanswered > 0) {
+        progress.error(QStringLiteral("%1 of the %2 answered bytes got no answer from the chain; "
+                                      "it may not have taken what was sent: check the displays "
+                                      "and the cable.")
+                           .arg(unanswered)
+                           .arg(answered));
+        return SendStatus::Unanswered;
+    }
+    return SendStatus::Done;
 }
 
 } // namespace
@@ -57,8 +125,8 @@ SendStatus runSend(const QStringList& arguments, const QString& folder, SendStre
         return SendStatus::Done;
     }
     if (inv.listPorts) {
-        progress.error(QStringLiteral("--list-ports is not built yet"));
-        return SendStatus::Refused;
+        streams.out(portListText());
+        return SendStatus::Done;
     }
 
     const SendPlanning planning = planActions(inv.actions, folder, inv.force);
@@ -70,6 +138,6 @@ SendStatus runSend(const QStringList& arguments, const QString& folder, SendStre
         streams.out(dryRunText(planning.exchanges));
         return SendStatus::Done;
     }
-    progress.error(QStringLiteral("sending is not built yet"));
-    return SendStatus::Refused;
+    const std::unique_ptr<SendLine> port = makeSendLine(inv.device, inv.comPort, folder);
+    return sendAll(planning.exchanges, *port, progress);
 }

@@ -119,6 +119,17 @@ private slots:
         QVERIFY2(r.out.startsWith("4 4 30 65 1\n"), r.out.constData());
     }
 
+    // One port a line, four fields between three tabs, on standard output alone.
+    void listPorts()
+    {
+        const SendRun r = run({"--list-ports"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        for (const QByteArray& line : r.out.split('\n'))
+            if (!line.isEmpty())
+                QCOMPARE(line.count('\t'), 3);
+    }
+
     void quietPrintsErrorsOnly()
     {
         const SendRun r = run({"--quiet", "moving", "Nope.txt"});
