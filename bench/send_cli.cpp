@@ -1,9 +1,10 @@
 // lumora-send as a script meets it, in two figures, each beside a baseline measured the same
 // way in the same run, the two run in turn so a drift of the machine's speed falls on both:
 //
-// 1. Its own time per answered byte: static text downloads of 131 answered bytes to the
-//    chain simulator paced to 9600 baud (--throttle), one download and five in one call,
-//    against bench_send_bare writing the same bytes through the same peer. The difference of
+// 1. Its own time per answered byte: static text downloads of 131 answered bytes to a peer
+//    paced to 9600 baud (as the chain simulator's --throttle paces, to the microsecond rather
+//    than its timer's millisecond), one download and five in one call, against
+//    bench_send_bare writing the same bytes through the same peer. The difference of
 //    the two calls' times cancels each program's start; what is left per byte, less the bare
 //    client's, is lumora-send's own time, given as a share of the 2.08 ms that a byte and its
 //    answer take on the wire. Its CPU time per byte (user + system) beside it.
@@ -25,7 +26,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -114,6 +117,70 @@ void print(const char* what, const std::vector<double>& v, const char* unit)
     std::printf("%-58s %9.2f %s [%.2f .. %.2f]\n", what, median(v), unit, s.front(), s.back());
 }
 
+// The far end of a pseudo-terminal, answering every byte with itself at the pace of a 9600
+// baud line: a byte is whole one byte time after it began to come (or after the one before
+// it), and its answer takes a byte time of its own after any answer still going out, so a
+// byte and its answer take the wire's 2.08 ms. The near end stays open here, so
+// the clients may open and close it as they like.
+class PacedPeer
+{
+public:
+    PacedPeer()
+    {
+        char name[256] = {};
+        if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
+            return;
+        termios t{};
+        tcgetattr(m_slave, &t);
+        cfmakeraw(&t);
+        tcsetattr(m_slave, TCSANOW, &t);
+        m_device = QString::fromLocal8Bit(name);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~PacedPeer()
+    {
+        m_quit = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_slave);
+        ::close(m_master);
+    }
+    QString device() const { return m_device; }
+
+private:
+    static constexpr double ByteUs = 10e6 / 9600;
+
+    void serve()
+    {
+        double rxDone = -1e12, txDone = -1e12;
+        while (!m_quit) {
+            pollfd p{m_master, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            unsigned char buf[64];
+            const ssize_t n = ::read(m_master, buf, sizeof buf);
+            for (ssize_t i = 0; i < n; ++i) {
+                const double now = nowUs();
+                // A pseudo-terminal hands the byte over at once; on the line it takes a byte
+                // time to come in.
+                rxDone = std::max(now, rxDone) + ByteUs;
+                txDone = std::max(rxDone, txDone) + ByteUs;
+                const double due = txDone;
+                timespec ts{};
+                ts.tv_sec = time_t(due / 1e6);
+                ts.tv_nsec = long((due - double(ts.tv_sec) * 1e6) * 1e3);
+                clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
+                [[maybe_unused]] const ssize_t w = ::write(m_master, &buf[i], 1);
+            }
+        }
+    }
+
+    int m_master = -1, m_slave = -1;
+    QString m_device;
+    std::atomic<bool> m_quit{false};
+    std::thread m_thread;
+};
+
 // The static text download's bytes as lumora-send plans them: its dry run's first line.
 QByteArray plannedBytes(const QString& file)
 {
@@ -144,12 +211,8 @@ void perByte(int rounds)
     b.write(bytes);
     b.close();
 
-    const QString link = dir.filePath("chain-pty");
-    QProcess sim;
-    sim.setStandardOutputFile(QProcess::nullDevice());
-    sim.start(QStringLiteral(LUMORA_CHAIN_SIM), {"--link", link, "--throttle"});
-    for (int i = 0; i < 500 && !QFileInfo(link).isSymLink(); ++i)
-        QThread::msleep(10);
+    PacedPeer peer;
+    const QString link = peer.device();
 
     constexpr int Many = 5;
     const auto send = [&](int n) {
@@ -192,8 +255,6 @@ void perByte(int rounds)
     print("  ... as a share of the 2083 us wire time", share, "%");
     print("  lumora-send, CPU (user + system)", sendCpu, "us");
     print("  bare client, CPU (user + system)", bareCpu, "us");
-    sim.terminate();
-    sim.waitForFinished(3000);
 }
 
 // From the spawn to the first byte at the far end of a fresh pseudo-terminal; the byte is

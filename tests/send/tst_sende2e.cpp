@@ -167,6 +167,24 @@ private slots:
         QCOMPARE(decoded(m_chain.waitDecoded(1)), QStringList{"show-sync:23"});
     }
 
+    // A reader of the progress that goes away does not end the run half way.
+    void progressReaderGone()
+    {
+        const QString status = QDir(folder()).filePath("status");
+        QProcess sh;
+        sh.setWorkingDirectory(folder());
+        sh.setProcessEnvironment(withoutDisplay());
+        sh.start(QStringLiteral("sh"), {"-c", "(\"$0\" \"$@\" 2>&1; echo $? > status) | true",
+                                        LUMORA_SEND, "program", "run", "program", "run"});
+        QVERIFY(sh.waitForFinished(10000));
+        QFile f(status);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().trimmed(), QByteArray("0"));
+        QCOMPARE(decoded(m_chain.waitDecoded(4)),
+                 QStringList({"mode:20", "mode:20", "mode:20", "mode:20"}));
+        QVERIFY(m_chain.waitLineClosed());
+    }
+
     // A refused file after good actions sends nothing at all: every action is planned first.
     void nothingHalfSent()
     {
