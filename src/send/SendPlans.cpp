@@ -146,8 +146,9 @@ bool planMoving(const SendAction& a, bool force, PlannedExchange* x, QString* er
     x->bytes = QList<WireByte>{{MovingDownloadCommand, true}};
     for (char b : plan.bytes)
         x->bytes.append({std::uint8_t(b), true});
-    x->confirmation = QStringLiteral("Finished sending (if necessary, switch the unit's PSU off "
-                                     "and on again to fully activate the new message)");
+    // The window's final message, shortened to a line.
+    x->confirmation = QStringLiteral("Finished sending; if necessary, switch the unit's PSU off "
+                                     "and on again to fully activate the new message");
     return true;
 }
 

@@ -11,11 +11,12 @@ constexpr qint64 RedrawMs = 100;
 
 SendProgress::SendProgress(Style style, Writer write) : m_style(style), m_write(std::move(write)) {}
 
-void SendProgress::started(const QString& label, const QString& port, int total)
+void SendProgress::started(const QString& label, const QString& port, int total, int answeredTotal)
 {
     m_label = label;
     m_port = port;
     m_total = total;
+    m_answeredTotal = answeredTotal;
     m_sent = 0;
     m_answered = 0;
     m_barShown = false;
@@ -43,12 +44,14 @@ QString SendProgress::barLine() const
 {
     const int filled = m_total > 0 ? BarWidth * m_sent / m_total : BarWidth;
     // "\r" goes back to the line's start, "\x1b[K" clears what a longer line left.
-    return QStringLiteral("\r%1 [%2%3] %4/%5 sent, %6 answered\x1b[K")
-        .arg(m_label, QString(filled, QLatin1Char('#')),
-             QString(BarWidth - filled, QLatin1Char('-')))
-        .arg(m_sent)
-        .arg(m_total)
-        .arg(m_answered);
+    QString line = QStringLiteral("\r%1 [%2%3] %4/%5 sent")
+                       .arg(m_label, QString(filled, QLatin1Char('#')),
+                            QString(BarWidth - filled, QLatin1Char('-')))
+                       .arg(m_sent)
+                       .arg(m_total);
+    if (m_answeredTotal > 0)
+        line += QStringLiteral(", %1 answered").arg(m_answered);
+    return line + QStringLiteral("\x1b[K");
 }
 
 void SendProgress::endBar()
@@ -73,13 +76,13 @@ void SendProgress::finished(int sent, int unanswered, const QString& confirmatio
         endBar();
         return;
     }
-    m_write(QStringLiteral("%1: %2 of %3 bytes sent to %4, %5 answered%6\n")
+    const QString answered =
+        m_answeredTotal > 0 ? QStringLiteral(", %1 answered").arg(m_answered) : QString();
+    m_write(QStringLiteral("%1: %2 of %3 bytes sent to %4%5%6\n")
                 .arg(m_label)
                 .arg(sent)
                 .arg(m_total)
-                .arg(m_port)
-                .arg(m_answered)
-                .arg(tail));
+                .arg(m_port, answered, tail));
 }
 
 void SendProgress::error(const QString& text)

@@ -16,8 +16,9 @@ public:
 
     SendProgress(Style style, Writer write);
 
-    // An exchange of `total` bytes starts on `port`.
-    void started(const QString& label, const QString& port, int total);
+    // An exchange of `total` bytes starts on `port`; `answeredTotal` of them wait for a reply
+    // (none for the commands the chain does not answer, whose answers are then not told).
+    void started(const QString& label, const QString& port, int total, int answeredTotal);
     // After each byte: how many went out and how many of those were answered.
     void advanced(int sent, int answered);
     // The exchange is over. `unanswered` counts answered bytes whose reply did not come;
@@ -37,6 +38,7 @@ private:
     QString m_label;
     QString m_port;
     int m_total = 0;
+    int m_answeredTotal = 0;
     int m_sent = 0;
     int m_answered = 0;
     bool m_barShown = false;

@@ -69,7 +69,10 @@ SendStatus sendAll(const QList<PlannedExchange>& exchanges, SendLine& line, Send
                                .arg(x.label));
             return SendStatus::Stopped;
         }
-        progress.started(x.label, line.portDescription(), total);
+        int answeredTotal = 0;
+        for (const WireByte& b : x.bytes)
+            answeredTotal += b.answered ? 1 : 0;
+        progress.started(x.label, line.portDescription(), total, answeredTotal);
         const SendOutcome o = line.run(
             x, [&](int sent, int got) { progress.advanced(sent, got); },
             [] { return SendSignals::stopRequested(); });

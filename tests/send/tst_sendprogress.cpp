@@ -12,7 +12,7 @@ class TestSendProgress : public QObject
     {
         QString written;
         SendProgress p(style, [&](const QString& s) { written += s; });
-        p.started(QStringLiteral("scroll-rate 30"), QStringLiteral("COM1 (/dev/ttyUSB0)"), 3);
+        p.started(QStringLiteral("scroll-rate 30"), QStringLiteral("COM1 (/dev/ttyUSB0)"), 3, 3);
         p.advanced(1, 1);
         p.advanced(2, 2);
         p.advanced(3, 2);
@@ -52,12 +52,24 @@ private slots:
         QCOMPARE(s.count(QLatin1Char('\n')), 2);
     }
 
+    // A command the chain does not answer tells no answers.
+    void unansweredCommand()
+    {
+        QString written;
+        SendProgress p(SendProgress::Style::Lines, [&](const QString& s) { written += s; });
+        p.started(QStringLiteral("moving-mode"), QStringLiteral("/dev/ttyS0"), 1, 0);
+        p.advanced(1, 0);
+        p.finished(1, 0, QStringLiteral("Moving Message Mode sent"));
+        QCOMPARE(written, QStringLiteral("moving-mode: 1 of 1 bytes sent to /dev/ttyS0: Moving "
+                                         "Message Mode sent\n"));
+    }
+
     // An error in the middle of a bar starts on a line of its own.
     void errorEndsTheBar()
     {
         QString written;
         SendProgress p(SendProgress::Style::Bar, [&](const QString& s) { written += s; });
-        p.started(QStringLiteral("moving m.txt"), QStringLiteral("/dev/ttyS0"), 10);
+        p.started(QStringLiteral("moving m.txt"), QStringLiteral("/dev/ttyS0"), 10, 10);
         p.advanced(4, 4);
         p.error(QStringLiteral("stopped"));
         QVERIFY2(written.endsWith(QStringLiteral("\x1b[K\nlumora-send: stopped\n")),
