@@ -1,15 +1,15 @@
 #include "send/SendPlans.h"
 
-#include "anim/AnimFile.h"
-#include "anim/AnimSendPlan.h"
 #include "app/AppState.h"
 #include "app/SettingsFiles.h"
-#include "editor/MessageFileCheck.h"
-#include "moving/MovingSendPlan.h"
 #include "platform/Paths.h"
 #include "platform/TextIO.h"
-#include "static/StaticFile.h"
-#include "static/StaticSendPlan.h"
+#include "protocol/AnimFile.h"
+#include "protocol/AnimSendPlan.h"
+#include "protocol/MessageFileCheck.h"
+#include "protocol/MovingSendPlan.h"
+#include "protocol/StaticFile.h"
+#include "protocol/StaticSendPlan.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,8 +165,7 @@ bool planAnim(const SendAction& a, bool force, PlannedExchange* x, QString* erro
         return false;
     }
     x->bytes = plan.bytes;
-    x->pauseAfter = AnimSendPlan::PauseAfter;
-    x->pauseMs = AnimAddressPauseMs;
+    x->step = animSendStep;
     x->confirmation = QStringLiteral("Animation sent");
     return true;
 }

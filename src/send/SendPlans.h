@@ -1,19 +1,21 @@
 #pragma once
 
-#include "link/Commands.h"
+#include "protocol/Commands.h"
 #include "send/SendCommandLine.h"
 
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 // One exchange an action makes: the port opened, these bytes, the port closed.
 struct PlannedExchange
 {
     QString label; // the action as typed: "moving LEDGraphHello.txt"
     QList<WireByte> bytes;
-    // The animation download pauses after its address, as Send Animate does.
-    int pauseAfter = -1; // after this many bytes; -1 for no pause
-    int pauseMs = 0;
+    // The download's own step after each byte (index from 0), as its button runs it: Send
+    // Animate's pause after the address. Empty for none.
+    std::function<void(int index)> step;
     // What the window confirms once every byte has gone out.
     QString confirmation;
 };

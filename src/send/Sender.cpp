@@ -6,7 +6,8 @@
 #include "send/SendProgress.h"
 #include "send/SendSignals.h"
 
-#include "link/SerialPortList.h"
+#include "protocol/DownloadRunner.h"
+#include "protocol/SerialPortList.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -86,11 +87,15 @@ SendStatus sendAll(const QList<PlannedExchange>& exchanges, SendLine& line, Send
             return SendStatus::PortFailed;
         }
         if (o.stopped) {
-            progress.error(QStringLiteral("%1: stopped after %2 of %3 bytes; the port is closed. "
-                                          "The displays may hold part of it: send it again.")
-                               .arg(x.label)
-                               .arg(o.sent)
-                               .arg(total));
+            // The windows' words after their Stop button, on one line.
+            DownloadResult r;
+            r.sent = o.sent;
+            r.answered = o.answered;
+            r.unanswered = o.unanswered;
+            r.stoppedByUser = true;
+            progress.error(x.label + QStringLiteral(": ") +
+                           DownloadReport::stoppedText(r, total)
+                               .replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
             return SendStatus::Stopped;
         }
         progress.finished(o.sent, o.unanswered, x.confirmation);

@@ -1,8 +1,8 @@
 #include "support/FindControl.h"
 #include "support/Fixture.h"
 
-#include "editor/ColumnCode.h"
-#include "platform/Controls.h"
+#include "protocol/ColumnCode.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
