@@ -1,19 +1,23 @@
 // lumora-send as a script meets it, in two figures, each beside a baseline measured the same
 // way in the same run, the two run in turn so a drift of the machine's speed falls on both:
 //
-// 1. Its own time per answered byte: static text downloads of 131 answered bytes to a peer
-//    paced to 9600 baud (as the chain simulator's --throttle paces, to the microsecond rather
-//    than its timer's millisecond), one download and five in one call, against
-//    bench_send_bare writing the same bytes through the same peer. The difference of
-//    the two calls' times cancels each program's start; what is left per byte, less the bare
-//    client's, is lumora-send's own time, given as a share of the 2.08 ms that a byte and its
-//    answer take on the wire. Its CPU time per byte (user + system) beside it.
+// 1. Its own time per answered byte: static text downloads of 131 answered bytes, five in one
+//    call, to a peer paced to 9600 baud (as the chain simulator's --throttle paces, to the
+//    microsecond rather than its timer's millisecond), against bench_send_bare writing the
+//    same bytes through the same peer. The peer times each turn: from its answer written to
+//    the next byte read. The mean turn of lumora-send less the bare client's is its own time
+//    per answered byte, given as a share of the 2.08 ms that a byte and its answer take on
+//    the wire. Beside it: the wire time per byte as the peer saw it (elapsed, the first byte
+//    of a download to its last answer), the time between two downloads of one call (closing
+//    and opening the port), and the CPU time per byte (user + system) from the difference of
+//    a call of one download and one of five, which cancels each program's start.
 // 2. Its start to the first byte on the wire: from the spawn to the first byte read at the
 //    far end of a pseudo-terminal, `lumora-send --port PTY program` against
 //    bench_first_byte_bare, a Qt Core program that opens the port and writes one byte.
 //
 // Usage: bench_send_cli [ROUNDS]   (default 9 for the first figure; three times as many for
-// the second). Prints medians with min and max, and the ratios taken round by round.
+// the second). Prints medians over the rounds with min and max, and the ratios taken round
+// by round.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +32,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -147,6 +153,18 @@ public:
     }
     QString device() const { return m_device; }
 
+    // When each byte came and when its answer went, since the last take.
+    struct Turn
+    {
+        double inUs;
+        double answeredUs;
+    };
+    std::vector<Turn> take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_turns, {});
+    }
+
 private:
     static constexpr double ByteUs = 10e6 / 9600;
 
@@ -171,6 +189,8 @@ private:
                 ts.tv_nsec = long((due - double(ts.tv_sec) * 1e6) * 1e3);
                 clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
                 [[maybe_unused]] const ssize_t w = ::write(m_master, &buf[i], 1);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_turns.push_back({now, nowUs()});
             }
         }
     }
@@ -179,7 +199,39 @@ private:
     QString m_device;
     std::atomic<bool> m_quit{false};
     std::thread m_thread;
+    std::mutex m_mutex;
+    std::vector<Turn> m_turns;
 };
+
+// What the peer saw of one call of `downloads` downloads of `bytes` bytes each.
+struct Seen
+{
+    double turnUs = -1;    // mean, answer written to the next byte read, within a download
+    double perByteUs = -1; // a download's first byte to its last answer, per byte
+    double betweenUs = -1; // mean, a download's last answer to the next one's first byte
+};
+Seen seen(const std::vector<PacedPeer::Turn>& turns, int downloads, int bytes)
+{
+    Seen out;
+    if (int(turns.size()) != downloads * bytes)
+        return out;
+    std::vector<double> turn, perByte, between;
+    for (int d = 0; d < downloads; ++d) {
+        const int first = d * bytes, last = first + bytes - 1;
+        for (int i = first + 1; i <= last; ++i)
+            turn.push_back(turns[size_t(i)].inUs - turns[size_t(i - 1)].answeredUs);
+        perByte.push_back((turns[size_t(last)].answeredUs - turns[size_t(first)].inUs) / bytes);
+        if (d > 0)
+            between.push_back(turns[size_t(first)].inUs - turns[size_t(first - 1)].answeredUs);
+    }
+    const auto mean = [](const std::vector<double>& v) {
+        return v.empty() ? -1 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+    };
+    out.turnUs = mean(turn);
+    out.perByteUs = mean(perByte);
+    out.betweenUs = mean(between);
+    return out;
+}
 
 // The static text download's bytes as lumora-send plans them: its dry run's first line.
 QByteArray plannedBytes(const QString& file)
@@ -228,33 +280,47 @@ void perByte(int rounds)
         return runOnce({QStringLiteral(LUMORA_SEND_BARE), link, bytesFile, QString::number(n)});
     };
     send(1); // the file cache warmed
-    std::vector<double> ownUs, sendCpu, bareCpu, sendWall, bareWall;
-    const double perRun = double(bytes.size()) * (Many - 1);
+    peer.take();
+    const int n = int(bytes.size());
+    std::vector<double> ownUs, share, sendTurn, bareTurn, sendWire, bareWire, sendBetween,
+        bareBetween, sendCpu, bareCpu;
     for (int r = 0; r < rounds; ++r) {
-        const Run a1 = send(1), b1 = bare(1), a5 = send(Many), b5 = bare(Many);
-        if (a1.status != 0 || a5.status != 0 || b1.status != 0 || b5.status != 0) {
+        const Run a5 = send(Many);
+        const Seen sa = seen(peer.take(), Many, n);
+        const Run b5 = bare(Many);
+        const Seen sb = seen(peer.take(), Many, n);
+        const Run a1 = send(1), b1 = bare(1);
+        peer.take();
+        if (a1.status != 0 || a5.status != 0 || b1.status != 0 || b5.status != 0 || sa.turnUs < 0 ||
+            sb.turnUs < 0) {
             std::printf("a run failed: lumora-send %d %d, bare %d %d\n", a1.status, a5.status,
                         b1.status, b5.status);
             return;
         }
-        const double aw = (a5.wallUs - a1.wallUs) / perRun, bw = (b5.wallUs - b1.wallUs) / perRun;
-        sendWall.push_back(aw);
-        bareWall.push_back(bw);
-        ownUs.push_back(aw - bw);
+        ownUs.push_back(sa.turnUs - sb.turnUs);
+        share.push_back(100.0 * (sa.turnUs - sb.turnUs) / WireUsPerByte);
+        sendTurn.push_back(sa.turnUs);
+        bareTurn.push_back(sb.turnUs);
+        sendWire.push_back(sa.perByteUs);
+        bareWire.push_back(sb.perByteUs);
+        sendBetween.push_back(sa.betweenUs / 1000);
+        bareBetween.push_back(sb.betweenUs / 1000);
+        const double perRun = double(n) * (Many - 1);
         sendCpu.push_back((a5.cpuUs - a1.cpuUs) / perRun);
         bareCpu.push_back((b5.cpuUs - b1.cpuUs) / perRun);
     }
-    std::printf("per answered byte (%lld bytes a download, 1 and %d downloads a call, %d rounds)\n",
-                static_cast<long long>(bytes.size()), Many, rounds);
-    print("  lumora-send, elapsed", sendWall, "us");
-    print("  bare client, elapsed", bareWall, "us");
-    print("  lumora-send's own time (elapsed less the bare client's)", ownUs, "us");
-    std::vector<double> share;
-    for (double us : ownUs)
-        share.push_back(100.0 * us / WireUsPerByte);
+    std::printf("per answered byte (%d bytes a download, %d downloads a call, %d rounds)\n", n,
+                Many, rounds);
+    print("  lumora-send, turn (answer written to next byte read)", sendTurn, "us");
+    print("  bare client, turn", bareTurn, "us");
+    print("  lumora-send's own time (its turn less the bare client's)", ownUs, "us");
     print("  ... as a share of the 2083 us wire time", share, "%");
-    print("  lumora-send, CPU (user + system)", sendCpu, "us");
-    print("  bare client, CPU (user + system)", bareCpu, "us");
+    print("  lumora-send, a download's elapsed time per byte", sendWire, "us");
+    print("  bare client, a download's elapsed time per byte", bareWire, "us");
+    print("  lumora-send, between two downloads (close, open)", sendBetween, "ms");
+    print("  bare client, between two downloads (close, open)", bareBetween, "ms");
+    print("  lumora-send, CPU (user + system) per byte", sendCpu, "us");
+    print("  bare client, CPU (user + system) per byte", bareCpu, "us");
 }
 
 // From the spawn to the first byte at the far end of a fresh pseudo-terminal; the byte is

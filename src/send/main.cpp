@@ -11,6 +11,11 @@
 
 int main(int argc, char* argv[])
 {
+    // No window, so no glib main loop either: under Qt's own event dispatcher the port's
+    // write notifier is switched on and off around each byte without waking the loop, two
+    // system calls fewer per byte (three, as a bare client of the port makes).
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumora-send"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
