@@ -2,6 +2,9 @@
 
 #include "platform/TextIO.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <limits>
 
 AnimSendPlan planAnimSend(const AnimBytes& frames, int selectedDisplay, bool sendToAll,
@@ -28,6 +31,15 @@ AnimSendPlan planAnimSend(const AnimBytes& frames, int selectedDisplay, bool sen
     plan.bytes.append({std::uint8_t(0x80 | rate.value), true});
     plan.bytes.append({std::uint8_t(8 | (sync ? 1 : 0)), true});
     return plan;
+}
+
+void animSendStep(int index)
+{
+    if (index != AnimSendPlan::PauseAfter - 1)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(AnimAddressPauseMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 std::optional<int> testStepMs(QStringView rateText)
