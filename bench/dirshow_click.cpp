@@ -301,13 +301,15 @@ int main(int argc, char** argv)
         }
         const double base = qdir.median();
         std::printf("  %6d matching files:\n", n);
-        std::printf("    %-44s %-28s ratio %.2f\n", "double-click on the folder to its list painted",
-                    qPrintable(click.shown()), click.median() / base);
+        std::printf("    %-44s %-28s ratio %.2f\n",
+                    "double-click on the folder to its list painted", qPrintable(click.shown()),
+                    click.median() / base);
         std::printf("    %-44s %-28s ratio %.2f\n", "  of it: dirshow, shown, to its next paint",
                     qPrintable(shown.shown()), shown.median() / base);
         std::printf("    %-44s %-28s ratio %.2f\n", "  of it: the listing alone (matchingFiles)",
                     qPrintable(alone.shown()), alone.median() / base);
-        std::printf("    %-44s %-28s\n", "QDir, same name filter, sorted", qPrintable(qdir.shown()));
+        std::printf("    %-44s %-28s\n", "QDir, same name filter, sorted",
+                    qPrintable(qdir.shown()));
         std::fflush(stdout);
     }
     if (b.errors.count)

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 
-#include <algorithm>
-
 static constexpr int PathRole = Qt::UserRole;
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
@@ -45,27 +43,39 @@ void FolderList::setPath(const QString& folder)
     }
     setCurrentRow(count() - 1);
 
-    // Only what opens as a folder: QDir lets a link to a device (a simulator's
-    // pseudo-terminal) through its folder filter, and double-clicking one fails.
+    // Only what opens as a folder (a link to a device, a simulator's pseudo-terminal, is no
+    // folder), in one pass over the entries, whose type saves asking about each; names that
+    // are not valid text cannot be listed, and the screen says how many.
     QStringList subfolders;
+    int unreadable = 0;
+#ifdef Q_OS_UNIX
+    RawNames::forEachEntry(folder, RawNames::Kind::Folder, [&](const QByteArray& raw) {
+        QString name;
+        if (RawNames::decode(raw, &name))
+            subfolders.append(std::move(name));
+        else
+            ++unreadable;
+    });
+#else
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo& entry : entries)
         if (entry.isDir())
             subfolders << entry.fileName();
-    std::sort(subfolders.begin(), subfolders.end(),
-              [](const QString& a, const QString& b) { return FileNames::naturalLess(a, b); });
+#endif
+    FileNames::sortNatural(subfolders);
     for (const QString& name : subfolders) {
         auto* item = new QListWidgetItem(QString(depth * 2, u' ') + name);
         item->setData(PathRole, Paths::join(folder, name));
         addItem(item);
     }
-    // QDir leaves out names that are not valid text; the screen says how many.
-    const int unreadable = RawNames::undecodableFolders(folder);
     if (unreadable != m_unreadable) {
         m_unreadable = unreadable;
         emit unreadableNamesChanged(unreadable);
     }
+    // Laid out now, so that the window is painted once with the scroll bars it needs.
+    if (isVisible())
+        executeDelayedItemsLayout();
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event)

@@ -22,6 +22,17 @@ bool decodes(const QByteArray& raw)
     return true; // plain ASCII, the usual case, needs no decoding to tell
 }
 
+bool decode(const QByteArray& raw, QString* name)
+{
+    for (char c : raw)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            *name = QFile::decodeName(raw);
+            return QFile::encodeName(*name) == raw;
+        }
+    *name = QString::fromLatin1(raw); // plain ASCII reads the same in every encoding we meet
+    return true;
+}
+
 // The length of the valid UTF-8 sequence at i, or 0 when the byte there begins none.
 static int utf8SequenceAt(const QByteArray& raw, qsizetype i)
 {

@@ -13,6 +13,8 @@ namespace RawNames {
 
 // Whether the bytes decode to a name that encodes back to the same bytes.
 bool decodes(const QByteArray& raw);
+// The same, and the name when they do.
+bool decode(const QByteArray& raw, QString* name);
 
 // The name for showing to the user: valid UTF-8 as its characters, every other byte as
 // "\xHH" (two upper-case hexadecimal digits).
