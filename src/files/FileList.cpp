@@ -1,6 +1,7 @@
 #include "files/FileList.h"
 
 #include "files/FileNames.h"
+#include "files/FolderEntries.h"
 #include "platform/RawNames.h"
 
 #include <QDirIterator>
@@ -65,19 +66,8 @@ bool listFiles(const QString& folder, const QString& pattern, QStringList* names
 {
     names->clear();
     *undecodable = 0;
-    const QFileInfo info(folder);
-    AppError failure;
-    if (folder.isEmpty() || !info.isDir()) {
-        failure = errorFromErrno(info.exists() ? ENOTDIR : ENOENT);
-        failure.number = ErrorNumber::PathNotFound; // a folder, not a file, is missing
-    } else if (!QDir(folder).isReadable()) {
-        failure = errorFromErrno(EACCES);
-    }
-    if (failure.isSet()) {
-        if (error)
-            *error = failure;
+    if (!canListFolder(folder, error))
         return false;
-    }
     // Names that are not valid text cannot be listed; they are counted, so the user learns
     // that the list is not the whole folder.
     *names = matchingFiles(folder, pattern, undecodable);
@@ -99,10 +89,6 @@ void FileList::showNames(const QStringList& names, int unreadable)
     addItems(names);
     fitItemSize(names);
     setUnreadable(unreadable);
-    // Laid out now, not at the event loop's next pass, so that the list's first paint has its
-    // scroll bars already: the window is painted once, not again when they come or go.
-    if (isVisible())
-        executeDelayedItemsLayout();
 }
 
 void FileList::setUnreadable(int count)

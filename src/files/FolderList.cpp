@@ -1,8 +1,7 @@
 #include "files/FolderList.h"
 
-#include "files/FileNames.h"
+#include "files/FolderEntries.h"
 #include "platform/Paths.h"
-#include "platform/RawNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +18,16 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 
 void FolderList::setPath(const QString& folder)
 {
+    showChain(folder);
+    int unreadable = 0;
+    const QStringList subfolders = subfolderNames(folder, &unreadable);
+    showSubfolders(subfolders, unreadable);
+}
+
+void FolderList::showChain(const QString& folder)
+{
     m_path = folder;
     clear();
-
     // The chain of folders that leads here, root first, each one step further in.
     QStringList chain;
     QString probe = QDir::cleanPath(QDir::fromNativeSeparators(folder));
@@ -42,40 +48,27 @@ void FolderList::setPath(const QString& folder)
         ++depth;
     }
     setCurrentRow(count() - 1);
+}
 
-    // Only what opens as a folder (a link to a device, a simulator's pseudo-terminal, is no
-    // folder), in one pass over the entries, whose type saves asking about each; names that
-    // are not valid text cannot be listed, and the screen says how many.
-    QStringList subfolders;
-    int unreadable = 0;
-#ifdef Q_OS_UNIX
-    RawNames::forEachEntry(folder, RawNames::Kind::Folder, [&](const QByteArray& raw) {
-        QString name;
-        if (RawNames::decode(raw, &name))
-            subfolders.append(std::move(name));
-        else
-            ++unreadable;
-    });
-#else
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo& entry : entries)
-        if (entry.isDir())
-            subfolders << entry.fileName();
-#endif
-    FileNames::sortNatural(subfolders);
+void FolderList::showFolder(const QString& folder, const QStringList& subfolders, int unreadable)
+{
+    showChain(folder);
+    showSubfolders(subfolders, unreadable);
+}
+
+void FolderList::showSubfolders(const QStringList& subfolders, int unreadable)
+{
+    // Below the chain, one step further in.
+    const QString indent(2 * count(), u' ');
     for (const QString& name : subfolders) {
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + name);
-        item->setData(PathRole, Paths::join(folder, name));
+        auto* item = new QListWidgetItem(indent + name);
+        item->setData(PathRole, Paths::join(m_path, name));
         addItem(item);
     }
     if (unreadable != m_unreadable) {
         m_unreadable = unreadable;
         emit unreadableNamesChanged(unreadable);
     }
-    // Laid out now, so that the window is painted once with the scroll bars it needs.
-    if (isVisible())
-        executeDelayedItemsLayout();
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event)

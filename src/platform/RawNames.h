@@ -33,6 +33,11 @@ void forEachEntry(const QString& folder, Kind kind,
                   const std::function<void(const QByteArray& name)>& each,
                   const std::function<bool(const QByteArray& name)>& named = {});
 
+// The same pass for both kinds at once: `each` gets every non-hidden file and folder, with its
+// kind; the other entries are left out.
+void forEachEntry(const QString& folder,
+                  const std::function<void(const QByteArray& name, Kind kind)>& each);
+
 // The number of non-hidden files (regular files, or links to them) in the folder whose names
 // do not decode and whose name, decoded with each undecodable byte as U+FFFD, passes
 // `counts` (all of them when `counts` is empty). 0 when the folder cannot be read.
