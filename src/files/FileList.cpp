@@ -2,6 +2,7 @@
 
 #include "files/FileNames.h"
 #include "files/FolderEntries.h"
+#include "files/PlainRows.h"
 #include "platform/RawNames.h"
 
 #include <QDirIterator>
@@ -53,6 +54,7 @@ FileList::FileList(QWidget* parent) : QListWidget(parent)
     // Every row has one size, so a large folder is laid out without asking each item for
     // its size; fitItemSize makes that size hold the widest name.
     setUniformItemSizes(true);
+    setItemDelegate(new PlainRows(this));
     setObjectName(QStringLiteral("File1"));
     setAccessibleName(QStringLiteral("Message files"));
     connect(this, &QListWidget::itemClicked, this,

@@ -1,6 +1,7 @@
 #include "files/FolderList.h"
 
 #include "files/FolderEntries.h"
+#include "files/PlainRows.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@ static constexpr int PathRole = Qt::UserRole;
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
     setObjectName(QStringLiteral("Dir1"));
+    setItemDelegate(new PlainRows(this));
     setAccessibleName(QStringLiteral("Folders"));
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::choose);
 }
