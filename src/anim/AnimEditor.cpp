@@ -111,8 +111,8 @@ void AnimEditor::cellClick(int index)
 void AnimEditor::markEdited()
 {
     m_state.DataChanged = 1;
-    m_state.HoldsChanges[ScreenAnim] = true;
     setReminderShown(true);
+    emit edited();
 }
 
 void AnimEditor::ClearItClick()
@@ -148,7 +148,6 @@ void AnimEditor::copyFrame(int from, int to)
 void AnimEditor::markSaved()
 {
     m_state.DataChanged = 0;
-    m_state.HoldsChanges[ScreenAnim] = false;
     setReminderShown(false);
 }
 

@@ -50,9 +50,13 @@ public:
     // An edit of this screen: DataChanged 1 and Label7 shown.
     void markEdited();
 
-    // The editor's edits are written (Save File) or forgotten: DataChanged 0 for this screen.
+    // The editor's edits are written (Save File): DataChanged 0 and Label7 hidden.
     void markSaved();
     void setReminderShown(bool shown);
+
+signals:
+    // An edit of the frames: the document holds changes from here until it is written.
+    void edited();
 
 private:
     AppState& m_state;

@@ -29,6 +29,11 @@ SaveResult AnimPart::save()
     return m_files.saveFile();
 }
 
+bool AnimPart::holdsChanges() const
+{
+    return m_document->holdsChanges();
+}
+
 std::unique_ptr<AnimPart> buildAnim(EditorContext& context)
 {
     EditorWindow& window = context.window;

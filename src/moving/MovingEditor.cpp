@@ -227,13 +227,13 @@ void MovingEditor::setReminderShown(bool shown)
 void MovingEditor::setDataChanged(bool changed)
 {
     m_state.DataChanged = changed ? 1 : 0;
-    m_state.HoldsChanges[ScreenMain] = changed;
     setReminderShown(changed);
 }
 
 void MovingEditor::markEdited()
 {
     setDataChanged(true);
+    emit edited();
 }
 
 void MovingEditor::setGraphicCaption(const QString& caption)

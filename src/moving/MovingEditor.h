@@ -61,6 +61,7 @@ public:
 
     // Sets DataChanged and shows or hides the reminder with it.
     void setDataChanged(bool changed);
+
     void setReminderShown(bool shown);
     void setGraphicCaption(const QString& caption);
     // The note of the last Write Text describes the grid it wrote on; a grid replaced by
@@ -81,6 +82,11 @@ public:
 
     // Multi-line text of the character note, exactly as the message box shows it.
     static QString textNoteText();
+
+signals:
+    // An edit of the message (cells, text lines, rate, save block, columns): the document
+    // holds changes from here until it is written.
+    void edited();
 
 private:
     void textLineChanged(QLineEdit* box, QLabel* lengthLabel);
