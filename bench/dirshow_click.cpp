@@ -17,7 +17,7 @@
 #include "files/DirectoryScreen.h"
 #include "files/FileList.h"
 #include "files/FolderList.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraDir.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"

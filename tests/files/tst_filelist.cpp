@@ -1,6 +1,6 @@
 #include "files/FileList.h"
 #include "files/FolderList.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
