@@ -9,11 +9,15 @@
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 AnimSend::AnimSend(AppState& state, Services& services, OrvexSerial& serial, ModePanel& panel,
                    std::function<bool()> hasFile, QObject* parent)
@@ -28,12 +32,22 @@ AnimSend::AnimSend(AppState& state, Services& services, OrvexSerial& serial, Mod
     }
 }
 
-// Waits without freezing the windows; the exchange keeps their input away meanwhile.
+// Waits without freezing the windows; the exchange keeps their input away meanwhile. The
+// event loop's timers come due only to the whole millisecond, up to one late: the loop turns
+// until the last milliseconds, and the rest is slept to the microsecond, so the download
+// waits the pause and no more.
 static void pause(int ms)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    const QDeadlineTimer until(ms, Qt::PreciseTimer);
+    constexpr int SleptMs = 2;
+    if (ms > SleptMs) {
+        QEventLoop loop;
+        QTimer::singleShot(ms - SleptMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const qint64 left = until.remainingTimeNSecs();
+    if (left > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(left));
 }
 
 void AnimSend::SendAnimateClick()
