@@ -12,15 +12,14 @@
 //        bench_dirshow_click --once FILES   one double-click and one listing, for callgrind:
 //        valgrind --tool=callgrind --toggle-collect='doubleClickToPaint*' ...
 #include "app/AppState.h"
-#include "app/ErrorSink.h"
+#include "PaintCounter.h"
 #include "app/Services.h"
 #include "files/DirectoryScreen.h"
 #include "files/FileList.h"
 #include "files/FolderList.h"
 #include "widgets/Controls.h"
 #include "screens/LumoraDir.h"
-#include "support/FakeDialogs.h"
-#include "support/FakePlatform.h"
+#include "support/FakeServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,27 +36,7 @@
 
 namespace {
 
-class CountErrors : public ErrorSink
-{
-public:
-    void report(const AppError&) override { ++count; }
-    int count = 0;
-};
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using bench::PaintCounter;
 
 QString folderName(int files)
 {
@@ -86,7 +65,7 @@ void fill(const QString& path, int files)
         QDir(path).mkdir(QStringLiteral("Folder%1").arg(i));
 }
 
-struct Bench
+struct Bench : FakeServices
 {
     explicit Bench(const std::vector<int>& sizes)
     {
@@ -138,16 +117,7 @@ struct Bench
         std::exit(1);
     }
 
-    QTemporaryDir dir;
     QString root;
-    AppState state;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeEditor editor;
-    CountErrors errors;
-    FakeSerialFactory serial;
-    FakeDrives drives;
-    Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
     std::unique_ptr<LumoraDir> window;
     FileList* files = nullptr;
     FolderList* folders = nullptr;
@@ -312,7 +282,7 @@ int main(int argc, char** argv)
                     qPrintable(qdir.shown()));
         std::fflush(stdout);
     }
-    if (b.errors.count)
+    if (!b.errors.reports.isEmpty())
         fail("the screen reported an error");
     return 0;
 }
