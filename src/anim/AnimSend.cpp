@@ -9,15 +9,9 @@
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-
-#include <chrono>
-#include <thread>
 
 AnimSend::AnimSend(AppState& state, Services& services, OrvexSerial& serial, ModePanel& panel,
                    std::function<bool()> hasFile, QObject* parent)
@@ -30,24 +24,6 @@ AnimSend::AnimSend(AppState& state, Services& services, OrvexSerial& serial, Mod
             "the screen: save and reload the file to send what you have drawn since"));
         connect(button, &QPushButton::clicked, this, &AnimSend::SendAnimateClick);
     }
-}
-
-// Waits without freezing the windows; the exchange keeps their input away meanwhile. The
-// event loop's timers come due only to the whole millisecond, up to one late: the loop turns
-// until the last milliseconds, and the rest is slept to the microsecond, so the download
-// waits the pause and no more.
-static void pause(int ms)
-{
-    const QDeadlineTimer until(ms, Qt::PreciseTimer);
-    constexpr int SleptMs = 2;
-    if (ms > SleptMs) {
-        QEventLoop loop;
-        QTimer::singleShot(ms - SleptMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    const qint64 left = until.remainingTimeNSecs();
-    if (left > 0)
-        std::this_thread::sleep_for(std::chrono::nanoseconds(left));
 }
 
 void AnimSend::SendAnimateClick()
@@ -79,10 +55,7 @@ void AnimSend::SendAnimateClick()
     }
 
     // The pause comes after the address, before the first frame byte.
-    const DownloadResult result = DownloadRunner::run(m_serial, plan.bytes, [](int index) {
-        if (index == AnimSendPlan::PauseAfter - 1)
-            pause(AnimAddressPauseMs);
-    });
+    const DownloadResult result = DownloadRunner::run(m_serial, plan.bytes, animSendStep);
     if (!result.complete()) {
         // A failure was reported by the link; a stop says how far it got. The screen stays
         // as it was, but for an earlier send's confirmation.
