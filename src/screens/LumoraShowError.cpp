@@ -4,6 +4,7 @@
 #include "app/Vantor.h"
 #include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/TextIO.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -22,6 +23,8 @@ namespace {
 
 // The width the screen keeps; the height follows from the texts it is given.
 constexpr int ScreenWidth = 560;
+// The most characters a filled label shows: room for a deep path with a long file name.
+constexpr qsizetype ShownMost = 2 * QuoteMost;
 
 // A label for the texts that a report fills in: wrapped at blanks where it can and anywhere
 // else, so a long path without blanks breaks over lines instead of running off the window,
@@ -196,9 +199,13 @@ void LumoraShowError::fitToText()
 void LumoraShowError::waitresponse(const AppError& error)
 {
     m_dialogs.beep();
-    Controls::setCaption(m_label2, error.description);
+    // Both texts may carry what was read from outside (a line of a file, a folder's name):
+    // shown as short quotes, so a huge one neither fills the screen nor freezes its layout.
+    // The full path of the file stays one double-click on Label7 away.
+    Controls::setCaption(m_label2, shortQuote(error.description, ShownMost));
     Controls::setCaption(m_label3, QStringLiteral("Error number ") + QString::number(error.number));
-    Controls::setCaption(m_label7, m_state.ActionText);
+    Controls::setCaption(m_label7, shortQuote(m_state.ActionText, ShownMost));
+    ++m_reports;
     Controls::setCaption(m_label1, vantorMessage(error.number, m_state.ActionText));
     m_state.ActionText.clear();
     fitToText();
