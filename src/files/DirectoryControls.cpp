@@ -30,7 +30,8 @@ DirectoryControls::DirectoryControls(DirectoryScreen& screen, Services& services
     // What the view holds now: the start-up may have moved it before the controls existed.
     showHistory();
     showDrive();
-    showFolder();
+    // The folder's sub-folders as they are now, not as they were when the view last read them.
+    m_dir1->setPath(m_screen.view().folder);
     showFiles();
     showCaptions();
     m_filterBox->setChecked(m_screen.view().filterOn);
@@ -101,8 +102,14 @@ void DirectoryControls::showDrive()
 
 void DirectoryControls::showFolder()
 {
-    if (m_dir1->path() != m_screen.view().folder || m_dir1->count() == 0)
-        m_dir1->setPath(m_screen.view().folder);
+    const DirectoryView& view = m_screen.view();
+    if (m_dir1->path() == view.folder && m_dir1->count() != 0)
+        return;
+    // The sub-folders read with the files when the folder changed.
+    if (view.subfoldersOf == view.folder)
+        m_dir1->showFolder(view.folder, view.subfolders, view.unreadableFolders);
+    else
+        m_dir1->setPath(view.folder);
 }
 
 void DirectoryControls::showFiles()
@@ -155,16 +162,26 @@ bool DirectoryControls::eventFilter(QObject* watched, QEvent* event)
         m_screen.showFullPath();
         return true;
     }
+    // Enter in the chosen file's box shows its full path, as a double-click does, rather
+    // than pressing Make File.
+    if (watched == m_text1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_screen.showFullPath();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void DirectoryControls::buildControls(Services& services)
 {
     m_label14 = Controls::label(this, QStringLiteral("Label14"), QStringLiteral("History:"));
-    m_combo1 = new QComboBox(this);
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->setAccessibleName(QStringLiteral("History"));
+    m_combo1 = Controls::comboBox(this, QStringLiteral("Combo1"), QStringLiteral("History"));
     m_combo1->setEditable(true);
+    // The box's own text box, where a folder may be typed.
+    Controls::nameByRole(m_combo1->lineEdit(), QStringLiteral("History folder"));
+    m_label14->setBuddy(m_combo1);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
     m_combo1->setMinimumContentsLength(40);
 

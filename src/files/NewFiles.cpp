@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextEditor.h"
+#include "platform/TextIO.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,12 +90,11 @@ void NewFiles::openNotes()
 {
     m_state.ActionText = NotesFileName;
     const QString path = Paths::join(m_services.startupFolder, NotesFileName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_services.errors.report(fileError(file));
+    AppError error;
+    if (!probeFile(path, nullptr, &error)) {
+        m_services.errors.report(error);
         return;
     }
-    file.close();
     QString why;
     if (!m_services.editor.open(path, &why)) {
         m_services.errors.report(editorError(why));

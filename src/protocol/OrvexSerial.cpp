@@ -65,13 +65,15 @@ bool OrvexSerial::portTarget(PortTarget* target, AppError* error) const
     }
     QMap<int, QString> map;
     const QString mapPath = Paths::join(m_services.startupFolder, PortNames::MapFileName);
-    if (QFile::exists(mapPath)) {
+    // Any name in the map's place is read: a map that cannot be read (a looping link, no
+    // permission, a pipe) is reported as a malformed one is, never taken for no map.
+    if (nameExists(mapPath)) {
         m_state.ActionText = Paths::native(mapPath);
-        QStringList lines;
-        if (!readFileLines(mapPath, &lines, error))
+        QByteArray bytes;
+        if (!readFileBytes(mapPath, &bytes, error))
             return false;
         QString problem;
-        if (!PortNames::parseMap(lines, &map, &problem)) {
+        if (!PortNames::parseMap(PortNames::mapFileLines(bytes), &map, &problem)) {
             *error = AppError{ErrorNumber::BadFileName, problem};
             return false;
         }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <functional>
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QObject;
 class QLabel;
 class QLineEdit;
@@ -28,8 +30,8 @@ inline const QColor Lit = Orange;
 inline const QColor Unlit = LightGrey;
 } // namespace Rgb
 
-// Every control carries its design name as objectName ("Text1_12" for Text1(12)) and
-// its caption as accessible name, so screen readers and GUI tests find it.
+// Every control carries its design name as objectName ("Text1_12" for Text1(12)), for the
+// tests; screen readers get its caption, or its role where it has none, never that name.
 namespace Controls {
 
 QString arrayName(const QString& name, int index);
@@ -41,16 +43,27 @@ QString arrayName(const QString& name, int index);
 // the classic screens drew it (shaping the captions took another twentieth); a script that
 // needs shaping is still shaped. Call before the first window.
 void useProgramFont();
+// The program's font made from the toolkit's.
+QFont programFont(QFont font);
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QColor& colour = QColor());
 QLabel* label(QWidget* parent, const QString& name, const QString& caption,
               const QColor& colour = QColor());
-QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text = QString());
+// A text box has no caption: `role` names it for assistive tools ("Pre-Text", "Display count").
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text = QString(),
+                   const QString& role = QString());
+// A drop-down box, named by its role for assistive tools; the entry it shows is its value.
+QComboBox* comboBox(QWidget* parent, const QString& name, const QString& role);
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption,
                     const QColor& colour = QColor());
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption,
                            const QColor& colour = QColor());
+
+// Names a control that has no caption of its own by its role ("frame to edit", "Drive"), as
+// assistive tools announce it; drop-down boxes included, which the toolkit would name by the
+// entry they show. Never an object name.
+void nameByRole(QWidget* w, const QString& role);
 
 // Sets the colour that the design gives the control (its background).
 void setColour(QWidget* w, const QColor& colour);
