@@ -5,9 +5,9 @@
 // wait of AnimAddressPauseMs and is taken out of the elapsed figure.
 // Usage: bench_anim_send [RUNS]
 #include "WireBench.h"
-#include "support/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
+#include "support/PtyPeer.h"
 
 #include "protocol/AnimSendPlan.h"
 #include "protocol/QtSerialBackend.h"

@@ -3,9 +3,9 @@
 // one-byte reply (2 x 10 bits at 9600 baud = 2.08 ms). The ratio is the program's overhead
 // on a real line. Usage: bench_moving_send [RUNS]
 #include "WireBench.h"
-#include "support/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
+#include "support/PtyPeer.h"
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
@@ -14,11 +14,11 @@
 #include "editor/EditorWindow.h"
 #include "files/DirectoryClient.h"
 #include "link/ModePanel.h"
-#include "protocol/OrvexSerial.h"
-#include "protocol/QtSerialBackend.h"
 #include "moving/MovingEditor.h"
 #include "moving/MovingPart.h"
 #include "moving/MovingSend.h"
+#include "protocol/OrvexSerial.h"
+#include "protocol/QtSerialBackend.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,7 +92,7 @@ int main(int argc, char* argv[])
     NoDirectory directory;
     EditorWindow window(QStringLiteral("LumoraMain"), QStringLiteral("Lumora"));
     auto* component = new OrvexSerial(state, services, &window);
-    auto* panel = new ModePanel(ScreenMain, &window);
+    auto* panel = new ModePanel(ScreenMain, &MovingSend::makeButton, &window);
     EditorContext context{ScreenMain, state, services, window, *panel, *component, directory};
     const std::unique_ptr<MovingPart> part = buildMoving(context);
     MovingEditor* moving = &part->editor();

@@ -17,8 +17,8 @@
 #include "protocol/AnimFile.h"
 #include "protocol/AnimSendPlan.h"
 #include "protocol/QtSerialBackend.h"
-#include "screens/LumoraMain.h"
 #include "protocol/StaticSendPlan.h"
+#include "screens/LumoraMain.h"
 
 #include <QApplication>
 #include <QDir>

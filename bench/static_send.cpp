@@ -5,9 +5,9 @@
 // baud = 2.08 ms), and beside the bare round trip on the same device in the same run.
 // Usage: bench_static_send [RUNS]
 #include "WireBench.h"
-#include "support/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
+#include "support/PtyPeer.h"
 
 #include "app/AppState.h"
 #include "editor/EditorPart.h"

@@ -1,7 +1,7 @@
 #include "anim/AnimEditor.h"
 
-#include "app/AppState.h"
 #include "anim/FrameToolBar.h"
+#include "app/AppState.h"
 #include "editor/GridDrawing.h"
 #include "editor/GridHistory.h"
 #include "editor/LedGrid.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/AnimFile.h"
 #include "editor/FrameTools.h"
+#include "protocol/AnimFile.h"
 
 #include <QWidget>
 

@@ -1,12 +1,12 @@
 #include "anim/AnimSend.h"
 
-#include "protocol/AnimSendPlan.h"
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "protocol/DownloadRunner.h"
 #include "link/ModePanel.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "protocol/AnimSendPlan.h"
+#include "protocol/DownloadRunner.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -93,4 +93,10 @@ void AnimSend::setConfirmation(const QString& text)
         return;
     Controls::setCaption(confirm, text);
     confirm->setVisible(!text.isEmpty());
+}
+
+QPushButton* AnimSend::makeButton(QWidget* panel)
+{
+    return Controls::button(panel, QStringLiteral("SendAnimate"), QStringLiteral("Send Animate"),
+                            Rgb::Yellow);
 }

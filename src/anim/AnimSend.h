@@ -7,6 +7,8 @@
 
 class ModePanel;
 class OrvexSerial;
+class QPushButton;
+class QWidget;
 struct AppState;
 struct Services;
 
@@ -22,6 +24,9 @@ public:
              std::function<bool()> hasFile, QObject* parent = nullptr);
 
     void SendAnimateClick();
+
+    // The download button SendAnimate, "Send Animate", on the animation screen's mode panel.
+    static QPushButton* makeButton(QWidget* panel);
 
     // SendConfirm after Send Animate with no animation file loaded on the screen: the frames
     // sent are those of the file as last loaded. One line, as the panel never changes size.

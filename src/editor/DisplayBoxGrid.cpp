@@ -2,8 +2,8 @@
 
 #include "app/AppState.h"
 #include "editor/DisplayBox.h"
-#include "widgets/Controls.h"
 #include "platform/Twips.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -5,11 +5,11 @@
 #include "app/Services.h"
 #include "editor/EditorContext.h"
 #include "editor/MessageFileCheck.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextEditor.h"
 #include "platform/TextIO.h"
+#include "widgets/Controls.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

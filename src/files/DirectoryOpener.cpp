@@ -5,8 +5,8 @@
 #include "app/Services.h"
 #include "files/DirectoryClient.h"
 #include "files/DirectoryScreen.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 

@@ -2,20 +2,21 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "protocol/DownloadRunner.h"
 #include "link/ModePanel.h"
 #include "link/ScreenExchange.h"
+#include "platform/Dialogs.h"
+#include "protocol/DownloadRunner.h"
 #include "protocol/OrvexSerial.h"
 #include "protocol/PanelModel.h"
 #include "widgets/Controls.h"
-#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
-DisplayLink::DisplayLink(AppState& state, Services& services, QWidget* main, QObject* parent)
-    : QObject(parent), m_state(state), m_services(services)
+DisplayLink::DisplayLink(AppState& state, Services& services, QWidget* main,
+                         const DownloadButtons& downloadButtons, QObject* parent)
+    : QObject(parent), m_state(state), m_services(services), m_downloadButtons(downloadButtons)
 {
     attach(ScreenMain, main);
 }
@@ -25,7 +26,7 @@ void DisplayLink::attach(int screen, QWidget* window)
     if (screen < ScreenMain || screen > ScreenStatic || m_panels[screen])
         return;
     auto* serial = new OrvexSerial(m_state, m_services, window);
-    auto* panel = new ModePanel(screen, window);
+    auto* panel = new ModePanel(screen, m_downloadButtons[std::size_t(screen)], window);
     m_serials[screen] = serial;
     m_panels[screen] = panel;
     serial->setObserver(&panel->exchange());

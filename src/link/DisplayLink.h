@@ -11,6 +11,7 @@ class ModePanel;
 class OrvexSerial;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 struct AppState;
 struct Services;
@@ -25,7 +26,10 @@ class DisplayLink : public QObject
 public:
     // main: the main screen, which comes to own its panel and serial component. Those of
     // the animation and static screens are built with their windows (attach).
-    DisplayLink(AppState& state, Services& services, QWidget* main, QObject* parent = nullptr);
+    // downloadButtons: how each screen's editor makes its download button, by screen number.
+    using DownloadButtons = std::array<QPushButton* (*)(QWidget* panel), 4>;
+    DisplayLink(AppState& state, Services& services, QWidget* main,
+                const DownloadButtons& downloadButtons, QObject* parent = nullptr);
 
     // Builds the serial component and the panel of the animation or static screen in its
     // window; the panel shows AppState::Panel and what the start-up gave it.
@@ -79,6 +83,7 @@ private:
     std::array<ModePanel*, 4> m_panels{};
     std::array<OrvexSerial*, 4> m_serials{};
     std::function<void(int screen)> m_build;
+    DownloadButtons m_downloadButtons;
     // SendConfirm cleared while its screen was not built yet.
     std::array<bool, 4> m_confirmCleared{};
 };

@@ -40,8 +40,13 @@ class ModePanel : public QWidget
 {
     Q_OBJECT
 public:
+    // Makes a screen's download button as a child of the panel it is given; each editor
+    // makes its own (MovingSend::makeButton, AnimSend::makeButton, StaticSend::makeButton),
+    // and the panel places it first in its program-mode group.
+    using DownloadButtonMaker = QPushButton* (*)(QWidget* panel);
+
     // screen: ScreenMain, ScreenAnim or ScreenStatic.
-    explicit ModePanel(int screen, QWidget* parent = nullptr);
+    ModePanel(int screen, DownloadButtonMaker makeDownload, QWidget* parent = nullptr);
     ~ModePanel() override;
 
     int screen() const { return m_screen; }
@@ -51,7 +56,8 @@ public:
     // The button of a command, null when this screen has none.
     QPushButton* button(Command command) const { return m_buttons.value(command); }
     QLabel* SendConfirm() const { return m_sendConfirm; }
-    // The screen's download button: SendMessage, SendAnimate or SendText.
+    // The screen's download button, as its editor made it: SendMessage, SendAnimate or
+    // SendText; null when none was made.
     QPushButton* downloadButton() const { return m_download; }
     // The animation screen's "Send to all" box SendAll2 and its PIC label Label9; null on
     // the other screens.

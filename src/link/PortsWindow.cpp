@@ -3,11 +3,11 @@
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
-#include "widgets/Controls.h"
 #include "platform/FileErrors.h"
 #include "platform/Paths.h"
 #include "platform/PortNames.h"
 #include "platform/TextIO.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -9,8 +9,8 @@
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "moving/SaveBlockMath.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "widgets/Controls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QLabel>

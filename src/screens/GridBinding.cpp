@@ -1,11 +1,11 @@
 #include "screens/Lumora.h"
 
 #include "editor/DisplayBoxGrid.h"
-#include "protocol/AnimSendPlan.h"
 #include "editor/DisplayBoxGridState.h"
 #include "editor/DisplayChoice.h"
 #include "link/DisplayLink.h"
 #include "platform/Dialogs.h"
+#include "protocol/AnimSendPlan.h"
 
 // What the display-box grids of the animation and static screens hold. It lives from
 // start-up on, so the start-up's display count reaches a screen whose controls are built

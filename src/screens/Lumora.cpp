@@ -2,17 +2,17 @@
 
 #include "app/Startup.h"
 #include "editor/DisplayBoxGridState.h"
-#include "files/DirectoryScreen.h"
-#include "protocol/SerialPortList.h"
 #include "editor/EditorPart.h"
+#include "files/DirectoryScreen.h"
+#include "platform/FileErrors.h"
+#include "platform/TextEditor.h"
+#include "protocol/SerialPortList.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
 #include "widgets/Controls.h"
-#include "platform/FileErrors.h"
-#include "platform/TextEditor.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,8 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/Vantor.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "widgets/Controls.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -2,21 +2,21 @@
 
 #include "app/SettingsFiles.h"
 #include "app/Startup.h"
+#include "editor/DisplayBoxGrid.h"
+#include "editor/DisplayBoxGridState.h"
 #include "editor/EditorPart.h"
 #include "files/DirectoryClient.h"
 #include "files/DirectoryScreen.h"
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
 #include "link/PortsWindow.h"
-#include "editor/DisplayBoxGrid.h"
-#include "editor/DisplayBoxGridState.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

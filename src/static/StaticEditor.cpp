@@ -6,9 +6,9 @@
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
 #include "editor/EditorFiles.h"
-#include "widgets/Controls.h"
-#include "static/StaticBoxes.h"
 #include "protocol/StaticFile.h"
+#include "static/StaticBoxes.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QLabel>

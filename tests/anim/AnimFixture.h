@@ -6,9 +6,9 @@
 
 #include "protocol/AnimFile.h"
 #include "protocol/AnimFrames.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraShowError.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "support/GridCells.h"
 #include "support/ChainSimFixture.h"
 #include "support/FindControl.h"
+#include "support/GridCells.h"
 
-#include "protocol/AnimFile.h"
-#include "widgets/Controls.h"
 #include "platform/TextIO.h"
+#include "protocol/AnimFile.h"
 #include "screens/LumoraAnim.h"
+#include "widgets/Controls.h"
 
 #include <QJsonArray>
 #include <QLabel>

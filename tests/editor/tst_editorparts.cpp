@@ -3,15 +3,16 @@
 #include "support/FindControl.h"
 #include "support/GridCells.h"
 
+#include "anim/AnimSend.h"
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "protocol/DisplayByte.h"
 #include "editor/EditorContext.h"
 #include "editor/EditorFiles.h"
 #include "editor/EditorWindow.h"
 #include "editor/LedGrid.h"
 #include "files/DirectoryClient.h"
 #include "link/ModePanel.h"
+#include "protocol/DisplayByte.h"
 #include "protocol/OrvexSerial.h"
 #include "widgets/Controls.h"
 
@@ -61,7 +62,7 @@ struct FilesFixture : FakeServices
     FakeDirectory directory;
     EditorWindow window{QStringLiteral("LumoraAnim"), QStringLiteral("Lumora Animation 03JUN06")};
     OrvexSerial* serialComponent = new OrvexSerial(state, services, &window);
-    ModePanel* panel = new ModePanel(ScreenAnim, &window);
+    ModePanel* panel = new ModePanel(ScreenAnim, &AnimSend::makeButton, &window);
     EditorContext context{ScreenAnim, state, services, window, *panel, *serialComponent, directory};
     RecordingDocument document;
     EditorFiles* files =

@@ -2,13 +2,13 @@
 
 #include "files/DirectoryScreen.h"
 #include "files/FileList.h"
-#include "widgets/Controls.h"
 #include "platform/Paths.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,10 +11,10 @@
 #include "editor/EditorWindow.h"
 #include "files/DirectoryClient.h"
 #include "link/ModePanel.h"
-#include "protocol/OrvexSerial.h"
 #include "moving/MovingEditor.h"
 #include "moving/MovingPart.h"
 #include "moving/MovingSend.h"
+#include "protocol/OrvexSerial.h"
 
 #include <QFile>
 #include <QLabel>
@@ -32,7 +32,7 @@ struct MovingFixture : FakeServices
     EditorWindow window{QStringLiteral("LumoraMain"), QStringLiteral("Lumora Graphics and Text")};
     // The main screen's serial component and panel, as the display link builds them.
     OrvexSerial* serialComponent = new OrvexSerial(state, services, &window);
-    ModePanel* panel = new ModePanel(ScreenMain, &window);
+    ModePanel* panel = new ModePanel(ScreenMain, &MovingSend::makeButton, &window);
     EditorContext context{ScreenMain, state, services, window, *panel, *serialComponent, directory};
     std::unique_ptr<MovingPart> part = buildMoving(context);
     MovingEditor* moving = &part->editor();

@@ -1,11 +1,11 @@
-#include "support/GridCells.h"
-#include "support/FindControl.h"
 #include "support/ChainSimFixture.h"
+#include "support/FindControl.h"
+#include "support/GridCells.h"
 
-#include "protocol/ColumnCode.h"
 #include "link/DisplayLink.h"
-#include "widgets/Controls.h"
+#include "protocol/ColumnCode.h"
 #include "screens/LumoraMain.h"
+#include "widgets/Controls.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
 #include "MovingFixture.h"
 
 #include "link/ScreenExchange.h"
-#include "protocol/LengthByte.h"
 #include "moving/MovingGrid.h"
+#include "moving/SaveBlock.h"
 #include "moving/SaveBlockMath.h"
 #include "platform/TextIO.h"
-#include "moving/SaveBlock.h"
+#include "protocol/LengthByte.h"
 
 #include <QLineEdit>
 #include <QSlider>

@@ -6,12 +6,12 @@
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
 #include "protocol/PanelModel.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>

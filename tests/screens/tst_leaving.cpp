@@ -1,12 +1,12 @@
-#include "support/GridCells.h"
 #include "support/FindControl.h"
 #include "support/Fixture.h"
+#include "support/GridCells.h"
 
 #include "editor/EditorPart.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -2,13 +2,13 @@
 #include "support/Fixture.h"
 
 #include "editor/DisplayBox.h"
-#include "protocol/GridLayout.h"
 #include "link/ModePanel.h"
-#include "widgets/ProgressStrip.h"
+#include "protocol/GridLayout.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/ProgressStrip.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

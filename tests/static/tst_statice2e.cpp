@@ -4,10 +4,10 @@
 #include "ChainView.h"
 #include "editor/DisplayBox.h"
 #include "files/FileList.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QJsonArray>
 #include <QLabel>
