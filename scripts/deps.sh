@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what building, testing and running Lumora needs on Debian, when it is missing.
-# "sh scripts/deps.sh run" adds what the run command's program uses at run time.
+# "sh scripts/deps.sh run" adds what the run command's program uses at run time, and
+# "sh scripts/deps.sh pictures" what makes the test pictures again.
 set -e
 # libgl-dev: the OpenGL headers that Qt's Gui package asks for; libbenchmark-dev: bench/;
 # xvfb and xauth: xvfb-run, for a start without a display.
@@ -10,6 +11,11 @@ xvfb xauth"
 # and Make File.
 if [ "$1" = "run" ]; then
     PACKAGES="$PACKAGES xdg-utils"
+fi
+# imagemagick: convert, which made the pictures the tests and benchmarks read (kept in the
+# repository; tests/data/make-pictures.sh and bench/data/make-anim7.sh make them again).
+if [ "$1" = "pictures" ]; then
+    PACKAGES="$PACKAGES imagemagick"
 fi
 missing=""
 for p in $PACKAGES; do

@@ -4,6 +4,7 @@
 #include "anim/AnimEditor.h"
 #include "anim/AnimSend.h"
 #include "anim/AnimTest.h"
+#include "app/Services.h"
 #include "editor/DisplayBoxGrid.h"
 #include "editor/EditorFiles.h"
 #include "editor/EditorWindow.h"
@@ -39,6 +40,7 @@ std::unique_ptr<AnimPart> buildAnim(EditorContext& context)
     EditorWindow& window = context.window;
     ModePanel& panel = context.panel;
     auto* editor = new AnimEditor(context.state, &window);
+    editor->addPictureImport(context.services.dialogs);
     auto document = std::make_unique<AnimDocument>(context.state, context.services, *editor,
                                                    [&panel] { return panel.SendConfirm(); });
     auto* files = new EditorFiles(context, *document, QStringLiteral("File Name:"), true, &window);

@@ -12,6 +12,7 @@ struct AppState;
 struct Services;
 class GridHistory;
 class LedGrid;
+class PictureImport;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,9 @@ public:
     SaveBlock& saveBlock() const { return *m_saveBlock; }
     // The undo and redo of the grid's cells on this screen.
     GridHistory& history() const { return *m_history; }
+    // Pictures brought into the grid: the whole grid or the columns from the insert/delete
+    // column to the right edge.
+    PictureImport& pictures() const { return *m_pictures; }
 
     QString preText() const;
     QString postText() const;
@@ -92,12 +96,14 @@ private:
     void textLineChanged(QLineEdit* box, QLabel* lengthLabel);
     void showRunningEstimate();
     void markEdited();
+    void applyPicture(const std::vector<bool>& cells);
 
     AppState& m_state;
     Services& m_services;
     LedGrid* m_grid;
     SaveBlock* m_saveBlock;
     GridHistory* m_history;
+    PictureImport* m_pictures;
     QLineEdit* m_gridText;
     QLabel* m_writeNote;
     QLineEdit* m_text1;

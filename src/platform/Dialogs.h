@@ -15,4 +15,8 @@ public:
     virtual ~Dialogs() = default;
     virtual void beep() = 0;
     virtual Answer message(Icon icon, const QString& text, Buttons buttons = Buttons::Ok) = 0;
+    // The file dialog for opening one file: the path chosen, empty when the user cancels.
+    // `filter` is the dialog's ("Pictures (*.png *.gif)"); `folder` where it opens.
+    virtual QString chooseFile(const QString& title, const QString& folder,
+                               const QString& filter) = 0;
 };
