@@ -58,8 +58,9 @@ int main(int argc, char* argv[])
         return 2;
     LumoraAnim& anim = lumora.anim();
     anim.show();
-    lumora.state().SelectedPath[ScreenAnim] = dir.filePath(QStringLiteral("LEDAnimBench.txt"));
-    lumora.state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimBench.txt");
+    lumora.state().SelectedPath[Screen::Animation] =
+        dir.filePath(QStringLiteral("LEDAnimBench.txt"));
+    lumora.state().SelectedName[Screen::Animation] = QStringLiteral("LEDAnimBench.txt");
     auto* load = anim.findChild<QPushButton*>(QStringLiteral("LoadIt"));
     auto* program = anim.findChild<QPushButton*>(QStringLiteral("ProgramMode"));
     auto* send = anim.findChild<QPushButton*>(QStringLiteral("SendAnimate"));

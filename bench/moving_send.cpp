@@ -34,7 +34,7 @@ namespace {
 class NoDirectory : public DirectoryHost
 {
 public:
-    void setClient(int, DirectoryClient*) override {}
+    void setClient(Screen, DirectoryClient*) override {}
     QString fileListFolder() const override { return QString(); }
 };
 
@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     const int bytesPerSend = 1 + 1 + 1 + 126;
 
     AppState state;
-    state.SelectedPath[ScreenMain] = path;
+    state.SelectedPath[Screen::Main] = path;
     FakeDialogs dialogs;
     FakeClock clock;
     FakeEditor editor;
@@ -92,8 +92,8 @@ int main(int argc, char* argv[])
     NoDirectory directory;
     EditorWindow window(QStringLiteral("LumoraMain"), QStringLiteral("Lumora"));
     auto* component = new OrvexSerial(state, services, &window);
-    auto* panel = new ModePanel(ScreenMain, &MovingSend::makeButton, &window);
-    EditorContext context{ScreenMain, state, services, window, *panel, *component, directory};
+    auto* panel = new ModePanel(Screen::Main, &MovingSend::makeButton, &window);
+    EditorContext context{Screen::Main, state, services, window, *panel, *component, directory};
     const std::unique_ptr<MovingPart> part = buildMoving(context);
     MovingEditor* moving = &part->editor();
     MovingSend& send = part->send();

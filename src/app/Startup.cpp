@@ -73,9 +73,9 @@ Startup::Outcome Startup::run()
     m_state.SelectedDisplay = 1;
     m_screens.showPicLabel(1);
     m_state.ComPort = 1;
-    m_state.ActiveScreen = ScreenMain;
-    m_state.LastDirScreen = -1;
-    for (int s = ScreenMain; s <= ScreenStatic; ++s)
+    m_state.ActiveScreen = Screen::Main;
+    m_state.LastDirScreen.reset();
+    for (const Screen s : AllScreens)
         m_state.SelectedPath[s] = NoFileSelectedYet;
 
     // 5: until the first-run check, a failure is fatal. The one thing that can fail here is
@@ -115,8 +115,8 @@ Startup::Outcome Startup::run()
     // 10 to 19: a failure is reported and ends the start-up.
     m_state.DefaultDrive = m_state.DefaultPath;
     m_screens.setDisplayCountBoxes(m_state.DisplayCount);
-    m_state.SelectedPath[ScreenMain] = NoFileSelectedYet;
-    m_state.SelectedName[ScreenMain] = NoFileSelectedYet;
+    m_state.SelectedPath[Screen::Main] = NoFileSelectedYet;
+    m_state.SelectedName[Screen::Main] = NoFileSelectedYet;
 
     AppError error;
     m_state.ActionText =
@@ -141,8 +141,8 @@ Startup::Outcome Startup::run()
         m_services.dialogs.message(Icon::Information, welcomeText());
     }
 
-    m_state.ActiveScreen = ScreenMain;
-    m_state.LastDirScreen = -1;
+    m_state.ActiveScreen = Screen::Main;
+    m_state.LastDirScreen.reset();
 
     m_state.ActionText = QStringLiteral("Problem with setting LumoraDir.Drive1.Drive");
     if (!m_screens.setDirDrive(Paths::driveOf(m_state.DefaultDrive), &error))

@@ -113,7 +113,7 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
 
 QString EditorFiles::selectedPath() const
 {
-    return m_state.SelectedPath.at(static_cast<std::size_t>(m_screen));
+    return m_state.SelectedPath[m_screen];
 }
 
 bool EditorFiles::fileShown() const
@@ -163,8 +163,7 @@ bool EditorFiles::reloadFile()
         requireFile();
         return false;
     }
-    Controls::setCaption(m_selectedFile,
-                         m_state.SelectedName.at(static_cast<std::size_t>(m_screen)));
+    Controls::setCaption(m_selectedFile, m_state.SelectedName[m_screen]);
     return m_document.reload(selectedPath());
 }
 
@@ -173,7 +172,7 @@ void EditorFiles::renameFile()
     if (!requireFile())
         return;
     if (m_renameIt->text() != SaveNewCaption) {
-        m_text4->setText(m_state.SelectedName.at(static_cast<std::size_t>(m_screen)));
+        m_text4->setText(m_state.SelectedName[m_screen]);
         m_text4->show();
         m_label22->show();
         Controls::setCaption(m_renameIt, SaveNewCaption);
@@ -200,7 +199,7 @@ void EditorFiles::renameFile()
             Buttons::Ok);
         return;
     }
-    m_state.SelectedPath.at(static_cast<std::size_t>(m_screen)) = Paths::join(folder, name);
+    m_state.SelectedPath[m_screen] = Paths::join(folder, name);
     Controls::setCaption(m_selectedFile, name);
     m_text4->hide();
     m_label22->hide();

@@ -117,9 +117,9 @@ void DirectoryScreen::openNotes()
 
 // ---- Lists ----------------------------------------------------------------------------
 
-int DirectoryScreen::served() const
+Screen DirectoryScreen::served() const
 {
-    return m_state.ActiveScreen >= 1 && m_state.ActiveScreen <= 3 ? m_state.ActiveScreen : 1;
+    return m_state.ActiveScreen;
 }
 
 bool DirectoryScreen::setDrive(const QString& driveRoot, AppError* error)
@@ -268,7 +268,7 @@ bool DirectoryScreen::dirshow(AppError* error)
     showGrey();
     if (Paths::driveOf(m_view.folder) == m_state.DefaultDrive)
         setHistoryText(m_view.folder);
-    const int screen = served();
+    const Screen screen = served();
     m_view.listPattern =
         FileNames::listingPattern(screen, m_view.filterOn, m_view.filterText, m_state.FilePattern);
     if (!refreshFiles(error))
@@ -332,7 +332,7 @@ bool DirectoryScreen::showFileDetails(const QString& name)
 
 bool DirectoryScreen::chooseFile(const QString& name)
 {
-    const int screen = served();
+    const Screen screen = served();
     const QString full = fullName(name);
     const QString before[] = {m_state.ScreenFolder[screen], m_state.SelectedPath[screen],
                               m_state.SelectedName[screen], m_state.SelectedBytes[screen]};
@@ -395,10 +395,9 @@ void DirectoryScreen::leave()
     setHistoryText(kept);
 
     hideScreen();
-    // Before the first DIR there is no screen to go back to; an index outside 1 to 3 would
-    // break every per-screen entry.
-    if (m_state.LastDirScreen >= 1 && m_state.LastDirScreen <= 3)
-        m_state.ActiveScreen = m_state.LastDirScreen;
+    // Before the first DIR there is no screen to go back to.
+    if (m_state.LastDirScreen)
+        m_state.ActiveScreen = *m_state.LastDirScreen;
     if (!written)
         report(error);
     else
@@ -407,15 +406,14 @@ void DirectoryScreen::leave()
 
 // ---- Clients and window ---------------------------------------------------------------
 
-void DirectoryScreen::setClient(int screen, DirectoryClient* client)
+void DirectoryScreen::setClient(Screen screen, DirectoryClient* client)
 {
-    if (screen >= 1 && screen <= 3)
-        m_clients[std::size_t(screen)] = client;
+    m_clients[screen] = client;
 }
 
-DirectoryClient* DirectoryScreen::client(int screen) const
+DirectoryClient* DirectoryScreen::client(Screen screen) const
 {
-    return screen >= 1 && screen <= 3 ? m_clients[std::size_t(screen)] : nullptr;
+    return m_clients[screen];
 }
 
 void DirectoryScreen::showGrey()
@@ -462,7 +460,7 @@ void DirectoryScreen::backToDesign()
     m_view = design;
     // A screen built anew lists no editor's files until a DIR has prepared it, so the next
     // DIR runs its folder and refresh steps even for the editor served last.
-    m_state.LastDirScreen = -1;
+    m_state.LastDirScreen.reset();
 }
 
 void DirectoryScreen::report(const AppError& error)

@@ -29,8 +29,7 @@ void NewFiles::makeFile()
     const QString typed = m_screen.typedName();
     if (typed.isEmpty())
         return;
-    const int screen =
-        m_state.ActiveScreen >= 1 && m_state.ActiveScreen <= 3 ? m_state.ActiveScreen : 1;
+    const Screen screen = m_state.ActiveScreen;
     const QString name = FileNames::newFileName(screen, typed);
     QString reason;
     // The file is made in the folder shown and nowhere else.

@@ -71,12 +71,12 @@ QPushButton* ModePanel::addButton(Command command, const QColor& colour, const Q
     return b;
 }
 
-ModePanel::ModePanel(int screen, DownloadButtonMaker makeDownload, QWidget* parent)
+ModePanel::ModePanel(Screen screen, DownloadButtonMaker makeDownload, QWidget* parent)
     : QWidget(parent), m_screen(screen)
 {
     setObjectName(QStringLiteral("ModePanel"));
-    const bool main = screen == ScreenMain;
-    const bool anim = screen == ScreenAnim;
+    const bool main = screen == Screen::Main;
+    const bool anim = screen == Screen::Animation;
     const QString controls = main ? QString() : QStringLiteral(" Controls");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -45,11 +45,10 @@ public:
     // and the panel places it first in its program-mode group.
     using DownloadButtonMaker = QPushButton* (*)(QWidget* panel);
 
-    // screen: ScreenMain, ScreenAnim or ScreenStatic.
-    ModePanel(int screen, DownloadButtonMaker makeDownload, QWidget* parent = nullptr);
+    ModePanel(Screen screen, DownloadButtonMaker makeDownload, QWidget* parent = nullptr);
     ~ModePanel() override;
 
-    int screen() const { return m_screen; }
+    Screen screen() const { return m_screen; }
     // Shows, hides, enables and colours the groups' controls as the state says.
     void showState(const PanelState& state);
 
@@ -87,7 +86,7 @@ private:
     // A command button with the command's caption and the screen's suffix to it.
     QPushButton* addButton(Command command, const QColor& colour, const QString& suffix = {});
 
-    int m_screen;
+    Screen m_screen;
     QMap<Command, QPushButton*> m_buttons;
     QList<QWidget*> m_groupControls;
     QLabel* m_sendConfirm = nullptr;

@@ -54,7 +54,7 @@ void MovingSend::SendMessageClick()
 
     // The whole file is read and checked before the port opens, so a file that cannot be
     // sent sends nothing at all.
-    const QString path = m_state.SelectedPath[ScreenMain];
+    const QString path = m_state.SelectedPath[Screen::Main];
     QStringList lines;
     if (!m_files.readSelected(&lines))
         return;

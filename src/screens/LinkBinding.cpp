@@ -15,9 +15,9 @@ void Lumora::bindLink()
 {
     // Each editor makes its own download button; its panel places it.
     const DisplayLink::DownloadButtons downloadButtons{
-        nullptr, &MovingSend::makeButton, &AnimSend::makeButton, &StaticSend::makeButton};
+        &MovingSend::makeButton, &AnimSend::makeButton, &StaticSend::makeButton};
     m_link = new DisplayLink(m_state, *m_services, m_main, downloadButtons, this);
-    m_link->setScreenBuilder([this](int screen) { window(screen); });
+    m_link->setScreenBuilder([this](Screen screen) { window(screen); });
     // Above the stretch that keeps the panel at the top of its column.
-    m_main->panelArea()->insertWidget(0, &m_link->panel(ScreenMain));
+    m_main->panelArea()->insertWidget(0, &m_link->panel(Screen::Main));
 }

@@ -117,17 +117,17 @@ bool LumoraDir::setFolder(const QString& path, AppError* error)
     return m_screen->setFolder(path, error);
 }
 
-void LumoraDir::openFor(int screen, QLabel* sendConfirm)
+void LumoraDir::openFor(Screen screen, QLabel* sendConfirm)
 {
     m_opener->open(screen, sendConfirm);
 }
 
-void LumoraDir::setClient(int screen, DirectoryClient* client)
+void LumoraDir::setClient(Screen screen, DirectoryClient* client)
 {
     m_screen->setClient(screen, client);
 }
 
-DirectoryClient* LumoraDir::client(int screen) const
+DirectoryClient* LumoraDir::client(Screen screen) const
 {
     return m_screen->client(screen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Screen.h"
 #include "files/DirectoryClient.h"
 #include "platform/FileErrors.h"
 
@@ -46,11 +47,11 @@ public:
     bool setFolder(const QString& path, AppError* error);
 
     // An editor's DIR button: prepares the screen for editor 1, 2 or 3 and shows it.
-    void openFor(int screen, QLabel* sendConfirm);
+    void openFor(Screen screen, QLabel* sendConfirm);
 
     // The editors plug in here, one client per screen number.
-    void setClient(int screen, DirectoryClient* client) override;
-    DirectoryClient* client(int screen) const;
+    void setClient(Screen screen, DirectoryClient* client) override;
+    DirectoryClient* client(Screen screen) const;
 
     DirectoryScreen& screen() { return *m_screen; }
 

@@ -207,8 +207,6 @@ bool LumoraShowError::eventFilter(QObject* watched, QEvent* event)
 void LumoraShowError::showFullPath()
 {
     m_dialogs.beep();
-    const int screen =
-        m_state.ActiveScreen >= 1 && m_state.ActiveScreen <= 3 ? m_state.ActiveScreen : 1;
-    m_dialogs.message(Icon::Information,
-                      QStringLiteral("Full path name = \r\r") + m_state.SelectedPath[screen]);
+    m_dialogs.message(Icon::Information, QStringLiteral("Full path name = \r\r") +
+                                             m_state.SelectedPath[m_state.ActiveScreen]);
 }

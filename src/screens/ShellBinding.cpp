@@ -43,7 +43,7 @@ public:
 
     void clearMainGrid() override
     {
-        m_app.part(ScreenMain).directoryClient()->setReminderShown(false);
+        m_app.part(Screen::Main).directoryClient()->setReminderShown(false);
     }
     void showPicLabel(int display) override { m_app.link().showPicLabel(display); }
     void chooseComPort(int index) override
@@ -114,9 +114,10 @@ void Lumora::bindShell()
     m_main->controlsArea()->addWidget(animate);
     m_main->controlsArea()->addWidget(staticScreen);
     m_main->controlsArea()->addWidget(finalExit);
-    connect(animate, &QPushButton::clicked, this, [this] { openScreen(&window(ScreenAnim)); });
+    connect(animate, &QPushButton::clicked, this,
+            [this] { openScreen(&window(Screen::Animation)); });
     connect(staticScreen, &QPushButton::clicked, this,
-            [this] { openScreen(&window(ScreenStatic)); });
+            [this] { openScreen(&window(Screen::Static)); });
     // Final Exit ends at once: no prompt, nothing saved, whatever DataChanged holds.
     connect(finalExit, &QPushButton::clicked, this, &Lumora::endProgram);
 
@@ -124,24 +125,24 @@ void Lumora::bindShell()
             [this](bool* accept) { editorClosing(m_main, accept); });
 
     m_startupScreens = std::make_unique<ShellStartupScreens>(
-        *this, *m_com, *m_gridStates[ScreenAnim], *m_gridStates[ScreenStatic]);
+        *this, *m_com, *m_gridStates[Screen::Animation], *m_gridStates[Screen::Static]);
 }
 
-EditorWindow& Lumora::window(int screen)
+EditorWindow& Lumora::window(Screen screen)
 {
-    if (screen == ScreenAnim || screen == ScreenStatic)
+    if (screen == Screen::Animation || screen == Screen::Static)
         buildWindow(screen);
-    return screen == ScreenAnim     ? static_cast<EditorWindow&>(*m_anim)
-           : screen == ScreenStatic ? static_cast<EditorWindow&>(*m_static)
-                                    : static_cast<EditorWindow&>(*m_main);
+    return screen == Screen::Animation ? static_cast<EditorWindow&>(*m_anim)
+           : screen == Screen::Static  ? static_cast<EditorWindow&>(*m_static)
+                                       : static_cast<EditorWindow&>(*m_main);
 }
 
-void Lumora::buildWindow(int screen)
+void Lumora::buildWindow(Screen screen)
 {
     EditorWindow* w = nullptr;
-    if (screen == ScreenAnim && !m_anim)
+    if (screen == Screen::Animation && !m_anim)
         w = m_anim = new LumoraAnim;
-    else if (screen == ScreenStatic && !m_static)
+    else if (screen == Screen::Static && !m_static)
         w = m_static = new LumoraStatic;
     if (!w)
         return;
@@ -149,21 +150,23 @@ void Lumora::buildWindow(int screen)
     // the grid's state holds.
     m_link->attach(screen, w);
     w->panelArea()->insertWidget(0, &m_link->panel(screen));
-    auto* grid = new DisplayBoxGrid(*m_gridStates[std::size_t(screen)], w);
+    auto* grid = new DisplayBoxGrid(*m_gridStates[screen], w);
     w->editorArea()->addWidget(grid);
-    (screen == ScreenAnim ? m_animGrid : m_staticGrid) = grid;
+    (screen == Screen::Animation ? m_animGrid : m_staticGrid) = grid;
     addDirButton(screen, w);
-    addNavButton(w, QStringLiteral("MainScreen"), QStringLiteral("Main Screen"), ScreenMain);
-    if (screen == ScreenAnim)
+    addNavButton(w, QStringLiteral("MainScreen"), QStringLiteral("Main Screen"), Screen::Main);
+    if (screen == Screen::Animation)
         addNavButton(w, QStringLiteral("StaticScreen"), QStringLiteral("Static Screen"),
-                     ScreenStatic);
+                     Screen::Static);
     else
-        addNavButton(w, QStringLiteral("AnimScreen"), QStringLiteral("Anim Screen"), ScreenAnim);
+        addNavButton(w, QStringLiteral("AnimScreen"), QStringLiteral("Anim Screen"),
+                     Screen::Animation);
     connect(w, &EditorWindow::closeRequested, this,
             [this, w](bool* accept) { editorClosing(w, accept); });
 }
 
-void Lumora::addNavButton(EditorWindow* on, const QString& name, const QString& caption, int target)
+void Lumora::addNavButton(EditorWindow* on, const QString& name, const QString& caption,
+                          Screen target)
 {
     auto* b = Controls::button(on, name, caption, Rgb::Green);
     on->controlsArea()->addWidget(b);
@@ -172,13 +175,13 @@ void Lumora::addNavButton(EditorWindow* on, const QString& name, const QString& 
 
 DisplayBoxGrid& Lumora::animGrid()
 {
-    window(ScreenAnim);
+    window(Screen::Animation);
     return *m_animGrid;
 }
 
 DisplayBoxGrid& Lumora::staticGrid()
 {
-    window(ScreenStatic);
+    window(Screen::Static);
     return *m_staticGrid;
 }
 
@@ -198,10 +201,10 @@ void Lumora::comClicked(int index)
 
 void Lumora::openScreen(EditorWindow* window)
 {
-    const int number = screenOf(window);
+    const Screen number = screenOf(window);
     ensurePart(number);
-    if (number != ScreenMain)
-        m_gridStates[std::size_t(number)]->takeSettings();
+    if (number != Screen::Main)
+        m_gridStates[number]->takeSettings();
     if (window->isVisible()) {
         // Already open: brought to the front where the user left it, out of the task bar
         // if it was minimised.
@@ -227,9 +230,9 @@ void Lumora::openScreen(EditorWindow* window)
     window->activateWindow();
 }
 
-int Lumora::screenOf(const EditorWindow* window) const
+Screen Lumora::screenOf(const EditorWindow* window) const
 {
-    return window == m_main ? ScreenMain : window == m_anim ? ScreenAnim : ScreenStatic;
+    return window == m_main ? Screen::Main : window == m_anim ? Screen::Animation : Screen::Static;
 }
 
 void Lumora::endProgram()
@@ -240,24 +243,20 @@ void Lumora::endProgram()
     emit quitRequested();
 }
 
-static QString screenName(int screen)
+static QString screenName(Screen screen)
 {
-    switch (screen) {
-    case ScreenMain:
-        return QStringLiteral("main screen");
-    case ScreenAnim:
-        return QStringLiteral("animation screen");
-    default:
-        return QStringLiteral("static screen");
-    }
+    static const PerScreen<QString> names{QStringLiteral("main screen"),
+                                          QStringLiteral("animation screen"),
+                                          QStringLiteral("static screen")};
+    return names[screen];
 }
 
 QList<EditorPart*> Lumora::partsHoldingChanges()
 {
     QList<EditorPart*> holding;
     // An editor not built yet has never been shown, so it holds nothing.
-    for (int screen = ScreenMain; screen <= ScreenStatic; ++screen)
-        if (m_parts[static_cast<std::size_t>(screen)] && part(screen).holdsChanges())
+    for (const Screen screen : AllScreens)
+        if (m_parts[screen] && part(screen).holdsChanges())
             holding.append(&part(screen));
     return holding;
 }

@@ -67,34 +67,35 @@ class TestDirScreen : public QObject
 private slots:
     void listing_data()
     {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<bool>("filterOn");
         QTest::addColumn<QString>("filterText");
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QStringList>("listed");
         const QStringList allGraph{"LEDGraph9.txt", "LEDGraph10.txt", "LEDGraphClock.txt",
                                    "ledgraphwave.TXT"};
-        QTest::newRow("filter on, no text: prefix and .TXT in any case") << 1 << true << ""
-                                                                         << "*.TXT" << allGraph;
-        QTest::newRow("filter text, case ignored") << 1 << true << "cLoCk"
+        QTest::newRow("filter on, no text: prefix and .TXT in any case")
+            << Screen::Main << true << ""
+            << "*.TXT" << allGraph;
+        QTest::newRow("filter text, case ignored") << Screen::Main << true << "cLoCk"
                                                    << "*.TXT" << QStringList{"LEDGraphClock.txt"};
-        QTest::newRow("filter off ignores the text") << 1 << false << "clock"
+        QTest::newRow("filter off ignores the text") << Screen::Main << false << "clock"
                                                      << "*.TXT" << allGraph;
         QTest::newRow("after a drive change the ending is *")
-            << 1 << true << ""
+            << Screen::Main << true << ""
             << "*"
             << QStringList{"LEDGraph9.txt", "LEDGraph10.txt", "LEDGraphClock.txt",
                            "LEDGraphClock2.txt.bak", "ledgraphwave.TXT"};
-        QTest::newRow("animation screen") << 2 << true << "Clock"
+        QTest::newRow("animation screen") << Screen::Animation << true << "Clock"
                                           << "*.TXT" << QStringList{"LEDAnimClock.txt"};
-        QTest::newRow("static screen") << 3 << true << ""
+        QTest::newRow("static screen") << Screen::Static << true << ""
                                        << "*.TXT" << QStringList{"LEDStatichello.txt"};
-        QTest::newRow("question mark") << 1 << true << "?0"
+        QTest::newRow("question mark") << Screen::Main << true << "?0"
                                        << "*.TXT" << QStringList{"LEDGraph10.txt"};
     }
     void listing()
     {
-        QFETCH(int, screen);
+        QFETCH(Screen, screen);
         QFETCH(bool, filterOn);
         QFETCH(QString, filterText);
         QFETCH(QString, ending);
@@ -137,7 +138,7 @@ private slots:
             ::close(fd);
         }
         QCOMPARE(::mkdir((raw + "sub\xFF").constData(), 0755), 0);
-        fx.state.ActiveScreen = ScreenMain;
+        fx.state.ActiveScreen = Screen::Main;
         fx.state.FilePattern = "*.TXT";
         QVERIFY(fx.window.setFolder(f, nullptr));
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
@@ -199,8 +200,8 @@ private slots:
         QCOMPARE(fx.state.HistoryCount, 2);
         QCOMPARE(fx.state.DefaultPath, fx.state.DefaultDrive);
 
-        fx.state.LastDirScreen = 2;
-        fx.state.ActiveScreen = 2;
+        fx.state.LastDirScreen = Screen::Animation;
+        fx.state.ActiveScreen = Screen::Animation;
         fx.window.show();
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         QCOMPARE(fx.historyFile(), (a + "\r\n" + b + "\r\n").toLatin1());
@@ -212,16 +213,16 @@ private slots:
         QCOMPARE(combo->itemText(0), a);
         QCOMPARE(fx.window.historyText(), b); // the kept text, put back
         QVERIFY(!fx.window.isVisible());
-        QCOMPARE(fx.state.ActiveScreen, 2);
+        QCOMPARE(fx.state.ActiveScreen, Screen::Animation);
         QVERIFY(fx.errors.reports.isEmpty());
     }
 
     void leavingKeepsTheServedScreenBeforeAnyDir()
     {
         DirFixture fx;
-        fx.state.ActiveScreen = 3;
+        fx.state.ActiveScreen = Screen::Static;
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
-        QCOMPARE(fx.state.ActiveScreen, 3); // LastDirScreen is still -1
+        QCOMPARE(fx.state.ActiveScreen, Screen::Static); // LastDirScreen is still -1
         // The screen stands in the start-up folder, which is recorded on the way out.
         QCOMPARE(fx.historyFile(), (Paths::native(fx.services.startupFolder) + "\r\n").toLatin1());
     }
@@ -318,10 +319,11 @@ private slots:
     {
         DirFixture fx;
         RecordingClient client(fx.state);
-        fx.window.setClient(2, &client);
+        fx.window.setClient(Screen::Animation, &client);
         const QString f = fx.folder("Anim");
         fx.touch(f, "LEDAnimWave.txt", "0123456789\r\n");
-        fx.state.ActiveScreen = fx.state.LastDirScreen = 2;
+        fx.state.LastDirScreen = Screen::Animation;
+        fx.state.ActiveScreen = Screen::Animation;
         fx.state.FilePattern = "*.TXT";
         QVERIFY(fx.window.setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
@@ -330,15 +332,16 @@ private slots:
         clickItem(fx.find<FileList>("File1"), "LEDAnimWave.txt", true);
 
         const QString full = Paths::join(f, "LEDAnimWave.txt");
-        QCOMPARE(fx.state.SelectedPath[2], full); // case kept where the file system keeps it
-        QVERIFY(QFile::exists(fx.state.SelectedPath[2]));
-        QCOMPARE(fx.state.SelectedName[2], QStringLiteral("LEDAnimWave.txt"));
-        QCOMPARE(fx.state.ScreenFolder[2], f);
-        QCOMPARE(fx.state.SelectedBytes[2], QStringLiteral("10"));
+        QCOMPARE(fx.state.SelectedPath[Screen::Animation],
+                 full); // case kept where the file system keeps it
+        QVERIFY(QFile::exists(fx.state.SelectedPath[Screen::Animation]));
+        QCOMPARE(fx.state.SelectedName[Screen::Animation], QStringLiteral("LEDAnimWave.txt"));
+        QCOMPARE(fx.state.ScreenFolder[Screen::Animation], f);
+        QCOMPARE(fx.state.SelectedBytes[Screen::Animation], QStringLiteral("10"));
         QCOMPARE(client.reloaded, QStringList{full});
         QVERIFY(!fx.window.isVisible());
         QCOMPARE(fx.historyFile(), (f + "\r\n").toLatin1());
-        QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
+        QCOMPARE(fx.state.SelectedPath[Screen::Main], NoFileSelectedYet);
         QVERIFY(fx.errors.reports.isEmpty());
     }
 
@@ -347,7 +350,7 @@ private slots:
         DirFixture fx;
         RecordingClient client(fx.state);
         client.loads = false;
-        fx.window.setClient(1, &client);
+        fx.window.setClient(Screen::Main, &client);
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphBad.txt", "x\r\n");
         fx.state.FilePattern = "*.TXT";
@@ -366,7 +369,7 @@ private slots:
     {
         DirFixture fx;
         RecordingClient client(fx.state);
-        fx.window.setClient(1, &client);
+        fx.window.setClient(Screen::Main, &client);
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphGone.txt");
         fx.state.FilePattern = "*.TXT";
@@ -381,7 +384,7 @@ private slots:
         QCOMPARE(fx.errors.reports.last().actionText, Paths::join(f, "LEDGraphGone.txt"));
         QVERIFY(client.reloaded.isEmpty());
         QVERIFY(fx.window.isVisible());
-        QCOMPARE(fx.state.SelectedName[1], QStringLiteral("LEDGraphGone.txt"));
+        QCOMPARE(fx.state.SelectedName[Screen::Main], QStringLiteral("LEDGraphGone.txt"));
     }
 
     void aFileInTheRootFolderHasOneSeparator()
@@ -394,14 +397,14 @@ private slots:
         QVERIFY(!fx.screen().chooseFile("LEDGraphNoSuchFile.txt"));
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].actionText, root + "LEDGraphNoSuchFile.txt");
-        QCOMPARE(fx.state.SelectedPath[1], root + "LEDGraphNoSuchFile.txt");
+        QCOMPARE(fx.state.SelectedPath[Screen::Main], root + "LEDGraphNoSuchFile.txt");
     }
 
     void fullPathMessage()
     {
         DirFixture fx;
-        fx.state.ActiveScreen = 3;
-        fx.state.SelectedPath[3] = "/x/LEDStaticA.txt";
+        fx.state.ActiveScreen = Screen::Static;
+        fx.state.SelectedPath[Screen::Static] = "/x/LEDStaticA.txt";
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         QTest::mouseDClick(fx.find<QLineEdit>("Text1"), Qt::LeftButton);

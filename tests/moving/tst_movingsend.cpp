@@ -259,7 +259,7 @@ private slots:
 
     void noFileSelected()
     {
-        f->state.SelectedPath[ScreenMain] = NoFileSelectedYet;
+        f->state.SelectedPath[Screen::Main] = NoFileSelectedYet;
         send();
         QCOMPARE(f->dialogs.events, QStringList({"beep", "box"}));
         QCOMPARE(f->dialogs.lastText(),

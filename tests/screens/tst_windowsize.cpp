@@ -216,7 +216,7 @@ private slots:
             file += "193\t; 11000001; " + QByteArray::number(i) + "\r\n";
         file += "End\r\n";
         f.writeFile("LEDGraphSize.txt", file);
-        f.app->state().SelectedPath[ScreenMain] = f.path("LEDGraphSize.txt");
+        f.app->state().SelectedPath[Screen::Main] = f.path("LEDGraphSize.txt");
         QTest::mouseClick(findControl<QPushButton>(main, "ProgramMode"), Qt::LeftButton);
         settle();
         const QSize before = main.size();
