@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
+#include "app/ReportedStep.h"
 #include "app/Services.h"
 #include "editor/EditorContext.h"
 #include "editor/MessageFileCheck.h"
@@ -25,27 +26,21 @@ static const QString NoFileCaption = QStringLiteral("No file selected yet");
 
 bool readLinesReported(AppState& state, Services& services, const QString& path, QStringList* lines)
 {
-    state.ActionText = path;
+    ReportedStep step(state, services.errors, path);
     AppError error;
-    if (!readFileLines(path, lines, &error)) {
-        services.errors.report(error);
-        return false;
-    }
-    state.ActionText.clear();
-    return true;
+    if (!readFileLines(path, lines, &error))
+        return step.failed(error);
+    return step.done();
 }
 
 bool writeFileReported(AppState& state, Services& services, const QString& path,
                        const QByteArray& bytes)
 {
-    state.ActionText = path;
+    ReportedStep step(state, services.errors, path);
     AppError error;
-    if (!writeFileAtomic(path, bytes, &error)) {
-        services.errors.report(error);
-        return false;
-    }
-    state.ActionText.clear();
-    return true;
+    if (!writeFileAtomic(path, bytes, &error))
+        return step.failed(error);
+    return step.done();
 }
 
 EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const QString& label14,

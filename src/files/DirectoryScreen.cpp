@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
+#include "app/ReportedStep.h"
 #include "app/Services.h"
 #include "app/SettingsFiles.h"
 #include "files/DirectoryClient.h"
@@ -155,7 +156,7 @@ void DirectoryScreen::driveChosen(const QString& root)
 void DirectoryScreen::driveChanged(const QString& newDrive)
 {
     static const QString Step = QStringLiteral("Problem Trying to Change Drive");
-    m_state.ActionText = Step;
+    ReportedStep step(m_state, m_services.errors, Step);
     QString target;
     if (!Paths::samePath(newDrive, Paths::driveOf(m_state.DefaultDrive)))
         target = m_lastFolderOn.value(newDrive, newDrive);
@@ -165,16 +166,16 @@ void DirectoryScreen::driveChanged(const QString& newDrive)
     AppError error;
     bool ok = changeFolder(target, &error);
     if (ok) {
-        m_state.ActionText = Step;
+        step.rename(Step);
         ok = dirshow(&error);
     }
     if (!ok) {
-        m_state.ActionText = Step;
-        report(error);
+        step.rename(Step);
+        step.failed(error);
         showDrive(Paths::driveOf(m_state.DefaultDrive));
         return;
     }
-    m_state.ActionText.clear();
+    step.done();
 }
 
 bool DirectoryScreen::setFolder(const QString& path, AppError* error)
@@ -223,13 +224,13 @@ bool DirectoryScreen::folderHandling(AppError* error)
 
 void DirectoryScreen::folderChosenByUser(const QString& path)
 {
-    m_state.ActionText = path;
+    ReportedStep step(m_state, m_services.errors, path);
     AppError error;
     if (!changeFolder(path, &error)) {
-        report(error);
+        step.failed(error);
         return;
     }
-    m_state.ActionText.clear();
+    step.done();
 }
 
 void DirectoryScreen::recordCurrentFolder()
@@ -314,14 +315,12 @@ QString DirectoryScreen::fullName(const QString& name) const
 bool DirectoryScreen::showFileDetails(const QString& name)
 {
     const QString full = fullName(name);
-    m_state.ActionText = full;
+    ReportedStep step(m_state, m_services.errors, full);
     QFile file(full);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(fileError(file));
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return step.failed(fileError(file));
     file.close();
-    m_state.ActionText.clear();
+    step.done();
     const QFileInfo info(full);
     m_view.selected = name;
     m_view.details = QLocale().toString(info.lastModified(), QLocale::ShortFormat) + u' ' +
@@ -339,14 +338,12 @@ bool DirectoryScreen::chooseFile(const QString& name)
     m_state.ScreenFolder[screen] = m_view.folder;
     m_state.SelectedPath[screen] = full;
     m_state.SelectedName[screen] = name;
-    m_state.ActionText = full;
+    ReportedStep step(m_state, m_services.errors, full);
     QFile file(full);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(fileError(file));
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return step.failed(fileError(file));
     const qint64 length = file.size();
-    m_state.ActionText.clear();
+    step.done();
     file.close();
     m_state.SelectedBytes[screen] = QString::number(FileNames::shownBytes(length));
     // A file the editor could not load leaves the screen open, so another can be chosen.

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
+#include "app/ReportedStep.h"
 #include "app/Services.h"
 #include "platform/FileErrors.h"
 #include "platform/Paths.h"
@@ -97,14 +98,14 @@ void PortsWindow::open()
     if (QFile::exists(path)) {
         QStringList lines;
         AppError error;
-        m_state.ActionText = Paths::native(path);
+        ReportedStep step(m_state, m_services.errors, Paths::native(path));
         if (!readFileLines(path, &lines, &error)) {
             problem = error.description;
-            m_services.errors.report(error);
+            step.failed(error);
         } else if (!PortNames::parseMap(lines, &m_map, &problem)) {
-            m_services.errors.report(AppError{ErrorNumber::BadFileName, problem});
+            step.failed(AppError{ErrorNumber::BadFileName, problem});
         } else {
-            m_state.ActionText.clear();
+            step.done();
         }
     }
     fillChoice(m_com1, 1, ports);
@@ -176,7 +177,7 @@ bool PortsWindow::save()
             map.insert(n, device);
     }
     const QString path = mapPath();
-    m_state.ActionText = Paths::native(path);
+    ReportedStep step(m_state, m_services.errors, Paths::native(path));
     AppError error;
     bool ok = true;
     if (map.isEmpty()) {
@@ -191,10 +192,9 @@ bool PortsWindow::save()
     }
     if (!ok) {
         Controls::setCaption(m_note, QStringLiteral("Not saved: ") + error.description);
-        m_services.errors.report(error);
-        return false;
+        return step.failed(error);
     }
-    m_state.ActionText.clear();
+    step.done();
     m_map = map;
     QStringList said;
     for (int n : {1, 2})

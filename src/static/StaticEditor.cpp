@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
+#include "app/ReportedStep.h"
 #include "app/Services.h"
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
@@ -105,14 +106,12 @@ void StaticEditor::reloadStarting(bool fileSelected)
 
 bool StaticEditor::reload(const QString& path)
 {
-    m_state.ActionText = path;
+    ReportedStep step(m_state, m_services.errors, path);
     StaticFile::Read read;
     AppError error;
-    if (!StaticFile::read(path, &read, &error)) {
-        m_services.errors.report(error);
-        return false;
-    }
-    m_state.ActionText.clear();
+    if (!StaticFile::read(path, &read, &error))
+        return step.failed(error);
+    step.done();
     // An empty file leaves the boxes showing what they showed.
     if (read.empty)
         return true;
