@@ -105,6 +105,7 @@ private:
 
     // Each subsystem builds its parts, places them in the windows and binds their events.
     void bindShell();
+    void bindStartup();
     void bindLink();
     void bindGrids();
     void bindEditors();

@@ -39,8 +39,8 @@ struct DirButtonFixture : LumoraFixture
         s.ActiveScreen = Screen::Main;
         s.LastDirScreen.reset();
         s.ScreenFolder.fill(QString());
-        app->dir().clearHistoryEntries();
-        app->dir().setHistoryText(QString());
+        directory().clearHistoryEntries();
+        directory().setHistoryText(QString());
         app->dir().hide();
         dialogs.clear();
     }
@@ -62,7 +62,7 @@ struct DirButtonFixture : LumoraFixture
         AppState& s = app->state();
         for (int i = 0; i < folders.size(); ++i) {
             s.FolderHistory[std::size_t(i + 1)] = folders.at(i);
-            app->dir().addHistoryEntry(folders.at(i));
+            directory().addHistoryEntry(folders.at(i));
         }
         s.HistoryCount = int(folders.size());
     }
@@ -98,14 +98,14 @@ private slots:
     void withAnEmptyHistory()
     {
         DirButtonFixture fx;
-        const QString where = fx.app->dir().screen().folder();
+        const QString where = fx.directory().folder();
         fx.app->state().DataChanged = 1;
         fx.clickDir(fx.app->main());
         AppState& s = fx.app->state();
         QCOMPARE(s.ActiveScreen, Screen::Main);
         QCOMPARE(s.ScreenFolder[Screen::Main], fx.drive);
         QCOMPARE(s.FilePattern, QStringLiteral("*.TXT"));
-        QCOMPARE(fx.app->dir().screen().folder(), where); // the folder list stays
+        QCOMPARE(fx.directory().folder(), where); // the folder list stays
         QCOMPARE(s.LastDirScreen, std::optional(Screen::Main));
         QCOMPARE(s.DataChanged, 0);
         QVERIFY(fx.app->dir().isVisible());
@@ -125,7 +125,7 @@ private slots:
 
         fx.clickDir(fx.app->main());
         QCOMPARE(s.ScreenFolder[Screen::Main], b); // the last history folder
-        QCOMPARE(fx.app->dir().screen().folder(), b);
+        QCOMPARE(fx.directory().folder(), b);
         QCOMPARE(fx.listed(), QStringList{"LEDGraphOne.txt"});
         QCOMPARE(s.LastDirScreen, std::optional(Screen::Main));
 
@@ -235,7 +235,7 @@ private slots:
         };
         fx.clickDir(fx.app->main());
         QCOMPARE(fx.dialogs.boxes.size(), 1);
-        QCOMPARE(fx.app->dir().screen().folder(), later);
+        QCOMPARE(fx.directory().folder(), later);
         QCOMPARE(fx.listed(), QStringList{"LEDGraphBack.txt"});
         QCOMPARE(fx.app->state().LastDirScreen, std::optional(Screen::Main));
     }

@@ -110,7 +110,7 @@ private slots:
         fx.folder("msgs/LEDGraphFolder.txt"); // a folder is not a file
         fx.state.ActiveScreen = screen;
         fx.state.FilePattern = ending;
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
 
         auto* filter = fx.find<QCheckBox>("FilterBox");
         QVERIFY(filter->isChecked());
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(::mkdir((raw + "sub\xFF").constData(), 0755), 0);
         fx.state.ActiveScreen = Screen::Main;
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
         auto* list = fx.find<FileList>("File1");
         QCOMPARE(list->fileNames(), QStringList{"LEDGraphA.txt"});
@@ -164,7 +164,7 @@ private slots:
                  QStringLiteral("1 folder here is not listed: its name is not valid UTF-8 text, "
                                 "so it cannot be read. Rename it to use it."));
         // Another folder with none.
-        QVERIFY(fx.window.setFolder(fx.folder("plain"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("plain"), nullptr));
         QCOMPARE(fx.find<QLabel>("UnreadNames")->text(), QString());
     }
 
@@ -173,8 +173,8 @@ private slots:
         DirFixture fx;
         const QString f = fx.folder("A");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
-        fx.window.setHistoryText("elsewhere");
+        QVERIFY(fx.screen().setFolder(f, nullptr));
+        fx.screen().setHistoryText("elsewhere");
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
         QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("TXT"));
         QCOMPARE(fx.find<QLabel>("Defaultharddrive")->text(),
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(fx.find<QLineEdit>("Text1")->text(), QString());
         QCOMPARE(Controls::colourOf(&fx.window), Rgb::Grey);
         // A folder on the hard drive becomes the History box text.
-        QCOMPARE(fx.window.historyText(), f);
+        QCOMPARE(fx.screen().historyText(), f);
     }
 
     void recordingAndLeaving()
@@ -191,12 +191,12 @@ private slots:
         DirFixture fx;
         const QString a = fx.folder("A"), b = fx.folder("B");
         for (const QString& f : {b, a, b})
-            QVERIFY(fx.window.setFolder(f, nullptr));
+            QVERIFY(fx.screen().setFolder(f, nullptr));
         QCOMPARE(fx.state.HistoryCount, 2);
         QCOMPARE(fx.state.DefaultPath, b);
-        QCOMPARE(fx.window.historyText(), b);
+        QCOMPARE(fx.screen().historyText(), b);
         // The drive root itself is never recorded.
-        QVERIFY(fx.window.setFolder(fx.state.DefaultDrive, nullptr));
+        QVERIFY(fx.screen().setFolder(fx.state.DefaultDrive, nullptr));
         QCOMPARE(fx.state.HistoryCount, 2);
         QCOMPARE(fx.state.DefaultPath, fx.state.DefaultDrive);
 
@@ -211,7 +211,7 @@ private slots:
         auto* combo = fx.find<QComboBox>("Combo1");
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), a);
-        QCOMPARE(fx.window.historyText(), b); // the kept text, put back
+        QCOMPARE(fx.screen().historyText(), b); // the kept text, put back
         QVERIFY(!fx.window.isVisible());
         QCOMPARE(fx.state.ActiveScreen, Screen::Animation);
         QVERIFY(fx.errors.reports.isEmpty());
@@ -231,7 +231,7 @@ private slots:
     {
         DirFixture fx;
         QVERIFY(QDir(fx.services.startupFolder).mkdir("LumoraHistory.sys")); // a folder in its way
-        QVERIFY(fx.window.setFolder(fx.folder("A"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("A"), nullptr));
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].actionText,
@@ -244,10 +244,10 @@ private slots:
         DirFixture fx;
         fx.state.DefaultDrive = fx.folder(); // line 1 of the settings held a folder
         fx.state.DefaultPath = "untouched";
-        fx.window.setHistoryText("kept");
-        QVERIFY(fx.window.setFolder(fx.folder("A"), nullptr));
+        fx.screen().setHistoryText("kept");
+        QVERIFY(fx.screen().setFolder(fx.folder("A"), nullptr));
         QCOMPARE(fx.state.HistoryCount, 0);
-        QCOMPARE(fx.window.historyText(), QStringLiteral("kept"));
+        QCOMPARE(fx.screen().historyText(), QStringLiteral("kept"));
         QCOMPARE(fx.state.DefaultPath, QStringLiteral("untouched"));
     }
 
@@ -258,9 +258,9 @@ private slots:
         for (int i = 1; i <= 21; ++i)
             folders.append(fx.folder(QStringLiteral("F%1").arg(i, 2, 10, QChar(u'0'))));
         for (const QString& f : folders)
-            QVERIFY(fx.window.setFolder(f, nullptr));
+            QVERIFY(fx.screen().setFolder(f, nullptr));
         QCOMPARE(fx.state.HistoryCount, 20);
-        QCOMPARE(fx.window.historyEntryCount(), 20);
+        QCOMPARE(fx.screen().historyEntryCount(), 20);
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         const QList<QByteArray> lines = fx.historyFile().split('\n');
         QCOMPARE(lines.size(), 21); // 20 lines and the empty rest after the last LF
@@ -271,7 +271,7 @@ private slots:
     void aFolderLatin1CannotSpellIsNotRecorded()
     {
         DirFixture fx;
-        QVERIFY(fx.window.setFolder(fx.folder(QString::fromUtf8("\u03a9mega")), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder(QString::fromUtf8("\u03a9mega")), nullptr));
         QCOMPARE(fx.state.HistoryCount, 0);
     }
 
@@ -289,8 +289,8 @@ private slots:
         fx.touch(fx.folder(), "file.txt");
         const QString before = fx.screen().folder();
         AppError error;
-        QVERIFY(!fx.window.setFolder(relative.isEmpty() ? QString() : fx.work.filePath(relative),
-                                     &error));
+        QVERIFY(!fx.screen().setFolder(relative.isEmpty() ? QString() : fx.work.filePath(relative),
+                                       &error));
         QCOMPARE(error.number, ErrorNumber::PathNotFound);
         QVERIFY(!error.description.isEmpty());
         QCOMPARE(fx.screen().folder(), before);
@@ -302,7 +302,7 @@ private slots:
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphA.txt", "0123456789");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
@@ -319,13 +319,13 @@ private slots:
     {
         DirFixture fx;
         RecordingClient client(fx.state);
-        fx.window.setClient(Screen::Animation, &client);
+        fx.screen().setClient(Screen::Animation, &client);
         const QString f = fx.folder("Anim");
         fx.touch(f, "LEDAnimWave.txt", "0123456789\r\n");
         fx.state.LastDirScreen = Screen::Animation;
         fx.state.ActiveScreen = Screen::Animation;
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
@@ -350,11 +350,11 @@ private slots:
         DirFixture fx;
         RecordingClient client(fx.state);
         client.loads = false;
-        fx.window.setClient(Screen::Main, &client);
+        fx.screen().setClient(Screen::Main, &client);
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphBad.txt", "x\r\n");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
@@ -369,11 +369,11 @@ private slots:
     {
         DirFixture fx;
         RecordingClient client(fx.state);
-        fx.window.setClient(Screen::Main, &client);
+        fx.screen().setClient(Screen::Main, &client);
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphGone.txt");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
@@ -391,8 +391,8 @@ private slots:
     {
         DirFixture fx;
         const QString root = Paths::systemDriveRoot();
-        QVERIFY(fx.window.setFolder(root, nullptr));
-        QCOMPARE(fx.window.fileListFolder(), root);
+        QVERIFY(fx.screen().setFolder(root, nullptr));
+        QCOMPARE(fx.screen().fileListFolder(), root);
         // No such file: the report names the full path that was built.
         QVERIFY(!fx.screen().chooseFile("LEDGraphNoSuchFile.txt"));
         QCOMPARE(fx.errors.reports.size(), 1);
@@ -422,7 +422,7 @@ private slots:
         fx.folder("A/.hidden");
         fx.touch(fx.folder("A/sub10"), "LEDGraphIn10.txt");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
@@ -434,7 +434,7 @@ private slots:
 
         clickItem(dir1, "sub10", true);
         QCOMPARE(fx.screen().folder(), Paths::join(f, "sub10"));
-        QCOMPARE(fx.window.fileListFolder(), Paths::join(f, "sub10"));
+        QCOMPARE(fx.screen().fileListFolder(), Paths::join(f, "sub10"));
         QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{"LEDGraphIn10.txt"});
 
         // Enter opens the current folder here, and does not press Make File.
@@ -452,8 +452,8 @@ private slots:
         DirFixture fx;
         const QString a = fx.folder("A"), b = fx.folder("B");
         fx.touch(b, "LEDGraphB.txt");
-        fx.window.addHistoryEntry(a);
-        fx.window.addHistoryEntry(b);
+        fx.screen().addHistoryEntry(a);
+        fx.screen().addHistoryEntry(b);
         fx.state.FilePattern = "*.TXT";
         auto* combo = fx.find<QComboBox>("Combo1");
         emit combo->activated(1);
@@ -470,17 +470,17 @@ private slots:
             QSKIP("needs a second mounted volume");
         DirFixture fx;
         const QString a = fx.folder("A");
-        QVERIFY(fx.window.setFolder(a, nullptr));
+        QVERIFY(fx.screen().setFolder(a, nullptr));
         fx.drives.list = {fx.state.DefaultDrive, other};
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setDrive(other, nullptr));
+        QVERIFY(fx.screen().setDrive(other, nullptr));
         QCOMPARE(fx.screen().drive(), other);
         QCOMPARE(fx.screen().folder(), other);
         QCOMPARE(fx.state.FilePattern, QStringLiteral("*"));
         QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("*"));
         QCOMPARE(fx.state.HistoryCount, 1); // nothing off the hard drive is recorded
         // Back on the hard drive, the folder list returns to the History box folder.
-        QVERIFY(fx.window.setDrive(fx.state.DefaultDrive, nullptr));
+        QVERIFY(fx.screen().setDrive(fx.state.DefaultDrive, nullptr));
         QCOMPARE(fx.screen().folder(), a);
         QVERIFY(fx.errors.reports.isEmpty());
         QVERIFY(fx.state.ActionText.isEmpty());
@@ -508,9 +508,9 @@ private slots:
     {
         DirFixture fx;
         AppError error;
-        QVERIFY(!fx.window.setDrive(QString(), &error));
+        QVERIFY(!fx.screen().setDrive(QString(), &error));
         QCOMPARE(error.number, ErrorNumber::DeviceUnavailable);
-        QVERIFY(fx.window.setDrive(fx.state.DefaultDrive, &error)); // unchanged: nothing runs
+        QVERIFY(fx.screen().setDrive(fx.state.DefaultDrive, &error)); // unchanged: nothing runs
         QVERIFY(fx.errors.reports.isEmpty());
     }
 };

@@ -36,7 +36,7 @@ private slots:
         fx.state.ActiveScreen = screen;
         fx.state.FilePattern = "*.TXT";
         fx.state.SelectedName[screen] = "LEDOld.txt";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.window.show();
         QTest::keyClicks(fx.find<QLineEdit>("Text3"), typed);
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
@@ -60,7 +60,7 @@ private slots:
     {
         DirFixture fx;
         const QString f = fx.folder("new");
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         auto* text3 = fx.find<QLineEdit>("Text3");
@@ -74,7 +74,7 @@ private slots:
         DirFixture fx;
         const QString f = fx.folder("new");
         fx.touch(f, "LEDgraphicclock.txt", "keep me");
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.window.show();
         QTest::keyClicks(fx.find<QLineEdit>("Text3"), "clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, typed);
         DirFixture fx;
         const QString f = fx.folder("new/sub");
-        QVERIFY(fx.window.setFolder(fx.folder("new"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("new"), nullptr));
         fx.find<QLineEdit>("Text3")->setText(typed);
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         QCOMPARE(fx.dialogs.events, (QStringList{"beep", "box"}));
@@ -126,7 +126,7 @@ private slots:
     {
         DirFixture fx;
         const QString f = fx.folder("gone");
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(QDir(f).removeRecursively());
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
@@ -140,7 +140,7 @@ private slots:
     {
         DirFixture fx;
         fx.editor.fail = true;
-        QVERIFY(fx.window.setFolder(fx.folder("new"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("new"), nullptr));
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
@@ -153,7 +153,7 @@ private slots:
     {
         DirFixture fx;
         fx.editor.fail = true;
-        QVERIFY(fx.window.setFolder(fx.folder("new"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("new"), nullptr));
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         fx.touch(fx.services.startupFolder, "NotesLumoraDIR.TXT");

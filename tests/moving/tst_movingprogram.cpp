@@ -64,7 +64,7 @@ private slots:
                                             "\r\n");
         QTest::mouseClick(child<QPushButton>(f, "LumoraDirectory"), Qt::LeftButton);
         AppError error;
-        QVERIFY(f.app->dir().setFolder(f.folder(), &error));
+        QVERIFY(f.directory().setFolder(f.folder(), &error));
         auto* list = f.app->dir().findChild<FileList*>(QStringLiteral("File1"));
         QVERIFY(list);
         QListWidgetItem* item = nullptr;
@@ -96,7 +96,7 @@ private slots:
         auto pick = [&](const QString& name) {
             QTest::mouseClick(child<QPushButton>(f, "LumoraDirectory"), Qt::LeftButton);
             AppError error;
-            QVERIFY(f.app->dir().setFolder(f.folder(), &error));
+            QVERIFY(f.directory().setFolder(f.folder(), &error));
             auto* list = f.app->dir().findChild<FileList*>(QStringLiteral("File1"));
             QListWidgetItem* item = nullptr;
             for (int i = 0; i < list->count(); ++i)

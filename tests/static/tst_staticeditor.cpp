@@ -308,7 +308,7 @@ private slots:
         choose("LEDStaticA.txt", "HELLO\r\n");
         const QString before = boxes();
         AppError error;
-        QVERIFY(f->app->dir().setFolder(f->folder(), &error));
+        QVERIFY(f->directory().setFolder(f->folder(), &error));
         click("RenameIt");
         auto* text4 = child<QLineEdit>("Text4");
         QVERIFY(!text4->isHidden());

@@ -29,66 +29,8 @@
 
 #include <algorithm>
 
-namespace {
-
-// What the start-up sets on the screens: the main screen's controls, and for the others what
-// their controls will show (grid states, the directory screen's view, AppState::Panel).
-class ShellStartupScreens : public StartupScreens
-{
-public:
-    ShellStartupScreens(Lumora& app, QButtonGroup& com, DisplayBoxGridState& animGrid,
-                        DisplayBoxGridState& staticGrid)
-        : m_app(app), m_com(com), m_animGrid(animGrid), m_staticGrid(staticGrid)
-    {}
-
-    void clearMainGrid() override
-    {
-        m_app.part(Screen::Main).directoryClient()->setReminderShown(false);
-    }
-    void showPicLabel(int display) override { m_app.link().showPicLabel(display); }
-    void chooseComPort(int index) override
-    {
-        if (auto* b = m_com.button(index))
-            b->click();
-    }
-    void setDisplayCountBoxes(double count) override
-    {
-        // Into what the grids hold: the screens need not be built for it.
-        const QString text = DisplayBoxGridState::countTextOf(count);
-        m_staticGrid.setCountText(text);
-        m_animGrid.setCountText(text);
-    }
-    // The directory screen's handlers: its window need not be built for them.
-    QString historyText() const override { return m_app.directory().historyText(); }
-    void setHistoryText(const QString& text) override { m_app.directory().setHistoryText(text); }
-    void addHistoryEntry(const QString& folder) override
-    {
-        m_app.directory().addHistoryEntry(folder);
-    }
-    bool setDirDrive(const QString& drive, AppError* error) override
-    {
-        return m_app.directory().setDrive(drive, error);
-    }
-    bool setDirFolder(const QString& path, AppError* error) override
-    {
-        return m_app.directory().setFolder(path, error);
-    }
-
-private:
-    Lumora& m_app;
-    QButtonGroup& m_com;
-    DisplayBoxGridState& m_animGrid;
-    DisplayBoxGridState& m_staticGrid;
-};
-
-} // namespace
-
-void Lumora::saveDefaults()
-{
-    SaveDefaults(m_state, *m_services, m_directory->historyText());
-}
-
-// Port buttons, navigation between the editors, and leaving the program.
+// The port buttons and the navigation between the editors; Final Exit and the closing of an
+// editor window lead to the leaving (Leaving.cpp).
 void Lumora::bindShell()
 {
     m_com = new QButtonGroup(m_main);
@@ -123,9 +65,6 @@ void Lumora::bindShell()
 
     connect(m_main, &EditorWindow::closeRequested, this,
             [this](bool* accept) { editorClosing(m_main, accept); });
-
-    m_startupScreens = std::make_unique<ShellStartupScreens>(
-        *this, *m_com, *m_gridStates[Screen::Animation], *m_gridStates[Screen::Static]);
 }
 
 EditorWindow& Lumora::window(Screen screen)
@@ -233,87 +172,4 @@ void Lumora::openScreen(EditorWindow* window)
 Screen Lumora::screenOf(const EditorWindow* window) const
 {
     return window == m_main ? Screen::Main : window == m_anim ? Screen::Animation : Screen::Static;
-}
-
-void Lumora::endProgram()
-{
-    if (m_ending)
-        return;
-    m_ending = true;
-    emit quitRequested();
-}
-
-static QString screenName(Screen screen)
-{
-    static const PerScreen<QString> names{QStringLiteral("main screen"),
-                                          QStringLiteral("animation screen"),
-                                          QStringLiteral("static screen")};
-    return names[screen];
-}
-
-QList<EditorPart*> Lumora::partsHoldingChanges()
-{
-    QList<EditorPart*> holding;
-    // An editor not built yet has never been shown, so it holds nothing.
-    for (const Screen screen : AllScreens)
-        if (m_parts[screen] && part(screen).holdsChanges())
-            holding.append(&part(screen));
-    return holding;
-}
-
-bool Lumora::saveForLeaving(EditorWindow* window)
-{
-    // Yes saves every editor whose document holds changes, not only the one whose window is
-    // closing. When none does (DataChanged was set some other way), the closing window's
-    // editor saves.
-    QList<EditorPart*> holding = partsHoldingChanges();
-    if (holding.isEmpty())
-        holding.append(&part(screenOf(window)));
-    for (EditorPart* p : holding) {
-        // A save that wrote nothing of what the user drew ("Nothing to save!") leaves the
-        // document holding its changes: ending then would lose them.
-        if (savedEnough(p->save()) && !p->holdsChanges())
-            continue;
-        // The save has said why; ending now would lose the changes.
-        m_services->dialogs.message(
-            Icon::Exclamation,
-            QStringLiteral("The changes on the %1 were not saved, so Lumora stays open.\r\n"
-                           "Save them there, or close the window again and answer No to "
-                           "leave without saving.")
-                .arg(screenName(p->screen())),
-            Buttons::Ok);
-        return false;
-    }
-    return true;
-}
-
-void Lumora::editorClosing(EditorWindow* window, bool* accept)
-{
-    // Once the program ends, a window that closes with it asks nothing.
-    if (m_ending)
-        return;
-    // DataChanged is cleared by any editor's Save File and by every DIR button, so an
-    // editor's unsaved document asks as well.
-    if (m_state.DataChanged == 1 || !partsHoldingChanges().isEmpty()) {
-        m_services->dialogs.beep();
-        const Answer a = m_services->dialogs.message(
-            Icon::Exclamation,
-            QStringLiteral("You have not saved changes made to the data\r\r\n"
-                           "Do you wish to save now (Yes)\r\n"
-                           "exit without saving (No)\r\n"
-                           "or cancel Exit routine (Cancel)?"),
-            Buttons::YesNoCancel);
-        if (a == Answer::Cancel || (a == Answer::Yes && !saveForLeaving(window))) {
-            *accept = false;
-            return;
-        }
-    }
-    endProgram();
-}
-
-void endThrough(Lumora& lumora)
-{
-    // Leaving the event loop, not QApplication::quit(): quit closes every window in turn, and
-    // each editor window's closing would prompt again, after the program was told to end.
-    QObject::connect(&lumora, &Lumora::quitRequested, &lumora, [] { QCoreApplication::exit(0); });
 }
