@@ -316,10 +316,10 @@ bool DirectoryScreen::showFileDetails(const QString& name)
 {
     const QString full = fullName(name);
     ReportedStep step(m_state, m_services.errors, full);
-    QFile file(full);
-    if (!file.open(QIODevice::ReadOnly))
-        return step.failed(fileError(file));
-    file.close();
+    AppError error;
+    // Opened without waiting: a pipe among the files would otherwise freeze the screen.
+    if (!probeFile(full, nullptr, &error))
+        return step.failed(error);
     step.done();
     const QFileInfo info(full);
     m_view.selected = name;
@@ -339,12 +339,11 @@ bool DirectoryScreen::chooseFile(const QString& name)
     m_state.SelectedPath[screen] = full;
     m_state.SelectedName[screen] = name;
     ReportedStep step(m_state, m_services.errors, full);
-    QFile file(full);
-    if (!file.open(QIODevice::ReadOnly))
-        return step.failed(fileError(file));
-    const qint64 length = file.size();
+    qint64 length = 0;
+    AppError error;
+    if (!probeFile(full, &length, &error))
+        return step.failed(error);
     step.done();
-    file.close();
     m_state.SelectedBytes[screen] = QString::number(FileNames::shownBytes(length));
     // A file the editor could not load leaves the screen open, so another can be chosen.
     if (DirectoryClient* c = client(screen); c && !c->reloadFile()) {

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextEditor.h"
+#include "platform/TextIO.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,12 +90,11 @@ void NewFiles::openNotes()
 {
     ReportedStep step(m_state, m_services.errors, NotesFileName);
     const QString path = Paths::join(m_services.startupFolder, NotesFileName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        step.failed(fileError(file));
+    AppError error;
+    if (!probeFile(path, nullptr, &error)) {
+        step.failed(error);
         return;
     }
-    file.close();
     QString why;
     if (!m_services.editor.open(path, &why)) {
         step.failed(editorError(why));
