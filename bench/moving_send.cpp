@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
         QElapsedTimer t;
         const double cpu0 = threadCpuUs();
         t.start();
-        send.SendMessageClick();
+        send.sendMovingMessage();
         const double us = double(t.nsecsElapsed()) / 1000.0 / bytesPerSend;
         const double cpu = (threadCpuUs() - cpu0) / bytesPerSend;
         const double raw = rawRoundTrip(peer.device(), bytesPerSend);

@@ -23,7 +23,7 @@ public:
     AnimSend(AppState& state, Services& services, OrvexSerial& serial, ModePanel& panel,
              std::function<bool()> hasFile, QObject* parent = nullptr);
 
-    void SendAnimateClick();
+    void sendAnimation();
 
     // The download button SendAnimate, "Send Animate", on the animation screen's mode panel.
     static QPushButton* makeButton(QWidget* panel);

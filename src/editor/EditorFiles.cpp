@@ -5,11 +5,11 @@
 #include "app/ReportedStep.h"
 #include "app/Services.h"
 #include "editor/EditorContext.h"
-#include "editor/MessageFileCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextEditor.h"
 #include "platform/TextIO.h"
+#include "protocol/MessageFileCheck.h"
 #include "widgets/Controls.h"
 
 #include <QFileInfo>
@@ -73,13 +73,14 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
     m_selectedFile->setSizePolicy(QSizePolicy::Ignored,
                                   m_selectedFile->sizePolicy().verticalPolicy());
     m_selectedFile->installEventFilter(this);
-    m_label22 =
+    m_newNameCaption =
         Controls::label(this, QStringLiteral("Label22"), QStringLiteral("New Name"), Rgb::Cyan);
-    m_text4 =
+    m_newNameBox =
         Controls::textBox(this, QStringLiteral("Text4"), QString(), QStringLiteral("New name"));
-    m_label22->setBuddy(m_text4);
+    m_newNameCaption->setBuddy(m_newNameBox);
     // The new-name row keeps its room while hidden, so the window does not jump.
-    for (QWidget* w : {static_cast<QWidget*>(m_label22), static_cast<QWidget*>(m_text4)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_newNameCaption), static_cast<QWidget*>(m_newNameBox)}) {
         QSizePolicy p = w->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
@@ -95,8 +96,8 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
     layout->addWidget(saveAs, 0, 4);
     layout->addWidget(label14Label, 1, 0);
     layout->addWidget(m_selectedFile, 1, 1, 1, 4);
-    layout->addWidget(m_label22, 2, 0);
-    layout->addWidget(m_text4, 2, 1, 1, 4);
+    layout->addWidget(m_newNameCaption, 2, 0);
+    layout->addWidget(m_newNameBox, 2, 1, 1, 4);
 
     connect(m_saveIt, &QPushButton::clicked, this, [this] { saveFile(); });
     connect(loadIt, &QPushButton::clicked, this, [this] { reloadFile(); });
@@ -169,13 +170,13 @@ void EditorFiles::renameFile()
     if (!requireFile())
         return;
     if (m_renameIt->text() != SaveNewCaption) {
-        m_text4->setText(m_state.SelectedName[m_screen]);
-        m_text4->show();
-        m_label22->show();
+        m_newNameBox->setText(m_state.SelectedName[m_screen]);
+        m_newNameBox->show();
+        m_newNameCaption->show();
         Controls::setCaption(m_renameIt, SaveNewCaption);
         return;
     }
-    const QString name = m_text4->text();
+    const QString name = m_newNameBox->text();
     if (name.isEmpty()) {
         m_services.dialogs.message(
             Icon::Exclamation,
@@ -198,8 +199,8 @@ void EditorFiles::renameFile()
     }
     m_state.SelectedPath[m_screen] = Paths::join(folder, name);
     Controls::setCaption(m_selectedFile, name);
-    m_text4->hide();
-    m_label22->hide();
+    m_newNameBox->hide();
+    m_newNameCaption->hide();
     saveFile();
     Controls::setCaption(m_renameIt, RenameCaption);
 }

@@ -62,8 +62,8 @@ private:
     QPushButton* m_saveIt;
     QPushButton* m_renameIt;
     QLabel* m_selectedFile;
-    QLabel* m_label22;
-    QLineEdit* m_text4;
+    QLabel* m_newNameCaption;
+    QLineEdit* m_newNameBox;
     bool m_reloadDeclined = false;
 };
 

@@ -37,13 +37,13 @@ void DisplayLink::attach(Screen screen, QWidget* window)
     case Screen::Animation:
         connect(panel, &ModePanel::commandClicked, this, [this](Command c) {
             if (c == Command::SyncOn)
-                SyncOnClick();
+                sendSync();
             else if (c == Command::SendRate)
-                SendRateClick();
+                sendAnimationRate();
             else
                 runAnimCommand(c);
         });
-        connect(panel, &ModePanel::syncClicked, this, &DisplayLink::SyncClick);
+        connect(panel, &ModePanel::syncClicked, this, &DisplayLink::syncBoxClicked);
         break;
     default:
         connect(panel, &ModePanel::commandClicked, this, &DisplayLink::runStaticCommand);
@@ -175,14 +175,14 @@ void DisplayLink::runStaticCommand(Command command)
         confirm(Screen::Static, command);
 }
 
-void DisplayLink::SyncOnClick()
+void DisplayLink::sendSync()
 {
     const bool ticked = panel(Screen::Animation).syncBox()->isChecked();
     if (sendShort(serial(Screen::Animation), Command::SyncOn, ticked ? 1 : 0))
         confirm(Screen::Animation, Command::SyncOn);
 }
 
-void DisplayLink::SendRateClick()
+void DisplayLink::sendAnimationRate()
 {
     std::uint8_t value = 0;
     if (!readRate(panel(Screen::Animation).rateBox()->text(), QStringLiteral("animation rate"),
@@ -192,7 +192,7 @@ void DisplayLink::SendRateClick()
         confirm(Screen::Animation, Command::SendRate);
 }
 
-void DisplayLink::SyncClick()
+void DisplayLink::syncBoxClicked()
 {
     confirmOf(Screen::Animation)->hide();
 }

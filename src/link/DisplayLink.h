@@ -60,9 +60,9 @@ public:
     void runStaticCommand(Command command);
 
     // The animation screen's own commands, through its OrvexSerial1.
-    void SyncOnClick();
-    void SendRateClick();
-    void SyncClick();
+    void sendSync();
+    void sendAnimationRate();
+    void syncBoxClicked();
 
     // The main screen's scroll rate box Text3, which Send Scroll Rate reads; it belongs to the
     // moving-message editor.

@@ -45,7 +45,7 @@ bool MovingSend::confirmUnsaved()
     return saved == SaveResult::Saved || saved == SaveResult::NothingToSave;
 }
 
-void MovingSend::SendMessageClick()
+void MovingSend::sendMovingMessage()
 {
     if (m_state.LinkBusy || !m_files.requireFile())
         return;

@@ -21,7 +21,7 @@ public:
                OrvexSerial& serial, QObject* parent = nullptr);
 
     // The Click of SendMessage.
-    void SendMessageClick();
+    void sendMovingMessage();
 
     // The download button SendMessage, "Send Moving", on the main screen's mode panel.
     static QPushButton* makeButton(QWidget* panel);

@@ -16,7 +16,7 @@ StaticSend::StaticSend(AppState& state, Services& services, StaticEditor& editor
       m_sendConfirm(sendConfirm)
 {}
 
-void StaticSend::SendTextClick()
+void StaticSend::sendStaticText()
 {
     // With no file loaded on this screen the click ends silently.
     if (m_state.LinkBusy || m_editor.noFileShown())

@@ -20,7 +20,7 @@ public:
                QLabel* sendConfirm, QObject* parent = nullptr);
 
     // The Click of SendText.
-    void SendTextClick();
+    void sendStaticText();
 
     // The download button SendText, "Send Text ", on the static screen's mode panel.
     static QPushButton* makeButton(QWidget* panel);
