@@ -181,7 +181,7 @@ private slots:
         QVERIFY(!f.app->errorScreen().isVisible());
     }
 
-    // Step 19 sends the directory screen to the History box folder of line 4.
+    // The start-up's last step sends the directory screen to the History box folder of line 4.
     void historyBoxFolderOpensOnTheDirectoryScreen()
     {
         LumoraFixture f;
