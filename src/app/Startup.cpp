@@ -89,8 +89,8 @@ Startup::Outcome Startup::runSteps()
     for (const Screen s : AllScreens)
         m_state.SelectedPath[s] = NoFileSelectedYet;
 
-    // The start-up folder: until the first-run check, a failure is fatal. The one thing that can fail here is
-    // the start-up folder itself, where every file of the system lives.
+    // The start-up folder: until the first-run check, a failure is fatal. The one thing that can
+    // fail here is the start-up folder itself, where every file of the system lives.
     m_state.ActionText = QStringLiteral(
         "An unknown problem exists right at the start of loading Lumora MainProgram.");
     const QFileInfo folderInfo(folder);
