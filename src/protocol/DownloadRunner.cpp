@@ -1,8 +1,8 @@
 #include "protocol/DownloadRunner.h"
 
+#include "platform/Dialogs.h"
 #include "protocol/Exchange.h"
 #include "protocol/OrvexSerial.h"
-#include "platform/Dialogs.h"
 
 DownloadResult DownloadRunner::run(OrvexSerial& serial, const QList<WireByte>& plan,
                                    const std::function<void(int)>& afterEach, Kind kind)

@@ -3,14 +3,14 @@
 #include "support/GridCells.h"
 
 #include "anim/AnimEditor.h"
-#include "protocol/AnimFrames.h"
-#include "protocol/ColumnCode.h"
 #include "editor/GridHistory.h"
 #include "editor/PictureImport.h"
 #include "moving/MovingEditor.h"
-#include "widgets/Controls.h"
+#include "protocol/AnimFrames.h"
+#include "protocol/ColumnCode.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +25,14 @@
 #include <QTest>
 #include <QUndoStack>
 #include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,9 +70,9 @@ QList<int> lineFrame(int c)
 }
 
 // The program with one of its editor screens shown: the main screen or the animation screen.
-struct Screen
+struct PictureScreen
 {
-    explicit Screen(bool animation)
+    explicit PictureScreen(bool animation)
     {
         if (!f.start())
             qFatal("the program did not start");
@@ -127,7 +135,7 @@ private slots:
     // The file dialog offers the formats the toolkit reads; a Cancel there changes nothing.
     void fileDialogIsFilteredToReadablePictures()
     {
-        Screen s(false);
+        PictureScreen s(false);
         s.import(QString());
         QCOMPARE(s.f.dialogs.fileDialogs.size(), 1);
         const QStringList dialog = s.f.dialogs.fileDialogs.first();
@@ -178,7 +186,7 @@ private slots:
         QFETCH(int, right);
         QFETCH(bool, invert);
         QFETCH(QList<int>, columns);
-        Screen s(false);
+        PictureScreen s(false);
         findControl<QSlider>(*s.window, QStringLiteral("Slider3"))->setValue(insertColumn);
         s.import(data("transparent.png"));
         QVERIFY(s.preview());
@@ -215,7 +223,7 @@ private slots:
     void cancelChangesNothing()
     {
         QFETCH(bool, animation);
-        Screen s(animation);
+        PictureScreen s(animation);
         const std::vector<bool> before = s.grid().cells();
         s.import(data("anim3.gif"));
         QVERIFY(s.preview());
@@ -253,7 +261,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QList<int>, frames);
-        Screen s(true);
+        PictureScreen s(true);
         s.import(file);
         QVERIFY(s.preview());
         auto* target = s.inPreview<QComboBox>("PictureTarget");
@@ -273,7 +281,7 @@ private slots:
     // A still picture fills one frame: the one the frame tools have chosen, or another.
     void animationScreenStillPictureFillsTheChosenFrame()
     {
-        Screen s(true);
+        PictureScreen s(true);
         findControl<QComboBox>(*s.window, QStringLiteral("FrameChoice"))->setCurrentIndex(3);
         s.import(data("transparent.png"));
         auto* target = s.inPreview<QComboBox>("PictureTarget");
@@ -296,7 +304,7 @@ private slots:
     // The preview follows every change at once.
     void previewFollowsTheControls()
     {
-        Screen s(true);
+        PictureScreen s(true);
         s.import(data("anim9.gif"));
         LedGrid& cells = *s.inPreview<LedGrid>("PictureCells");
         QCOMPARE(codes(cells, 0, 5), lineFrame(0));
@@ -333,10 +341,10 @@ private slots:
         QFETCH(bool, animation);
         const QString name = animation ? QStringLiteral("LEDAnimPicture.txt")
                                        : QStringLiteral("LEDGraphPicture.txt");
-        const int screen = animation ? ScreenAnim : ScreenMain;
+        const Screen screen = animation ? Screen::Animation : Screen::Main;
         QByteArray drawnFile;
         {
-            Screen s(animation);
+            PictureScreen s(animation);
             s.import(data(animation ? "anim3.gif" : "transparent.png"));
             s.apply();
             s.f.app->state().SelectedPath[screen] = s.f.path(name);
@@ -345,7 +353,7 @@ private slots:
             s.press("SaveIt");
             drawnFile = s.f.readFile(name);
         }
-        Screen s(animation);
+        PictureScreen s(animation);
         s.f.app->state().SelectedPath[screen] = s.f.path(name);
         if (!animation)
             findControl<QSlider>(*s.window, QStringLiteral("Slider2"))->setValue(4);
@@ -380,7 +388,7 @@ private slots:
     void dropAndPasteOpenThePreview()
     {
         QFETCH(bool, animation);
-        Screen s(animation);
+        PictureScreen s(animation);
         LedGrid& grid = s.grid();
         QVERIFY(grid.acceptDrops());
         {
@@ -460,7 +468,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, message);
-        Screen s(false);
+        PictureScreen s(false);
         s.f.writeFile(QStringLiteral("notes.png"), "Some words, no picture.\r\n");
         s.f.writeFile(QStringLiteral("empty.gif"), QByteArray());
         s.import(file.contains(u'/') ? file : s.f.path(file));
@@ -474,10 +482,47 @@ private slots:
         QCOMPARE(s.steps(), 0);
     }
 
+    // A named pipe chosen (or dropped) as the picture is refused at once with a message:
+    // opening it would wait for a writer that never comes, freezing the program.
+    void namedPipeIsRefusedWithoutWaiting()
+    {
+        Screen s(false);
+        const QString path = s.f.path(QStringLiteral("pipe.png"));
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        // A reader stuck in opening the pipe is set free after a while, so a fault fails
+        // the test instead of hanging it: a writer opened without waiting succeeds only
+        // while a reader waits.
+        std::atomic<bool> done{false};
+        std::atomic<bool> readerWaited{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 50 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (done)
+                return;
+            const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                readerWaited = true;
+                ::close(fd);
+            }
+        });
+        s.import(path);
+        done = true;
+        watchdog.join();
+        QVERIFY(!readerWaited);
+        QVERIFY(!s.preview());
+        QCOMPARE(s.f.dialogs.events, (QStringList{"file dialog", "beep", "box"}));
+        QVERIFY2(s.f.dialogs.lastText().startsWith(
+                     QStringLiteral("\"pipe.png\" is not an ordinary file (it is a pipe")),
+                 qPrintable(s.f.dialogs.lastText()));
+        QCOMPARE(s.f.app->state().DataChanged, 0);
+        QCOMPARE(s.steps(), 0);
+    }
+
     // A logo drawn dark on white starts inverted, so its drawing lights the LEDs.
     void darkLogoOnWhiteStartsInverted()
     {
-        Screen s(false);
+        PictureScreen s(false);
         QImage logo(40, 7, QImage::Format_RGB32);
         logo.fill(Qt::white);
         for (int y = 0; y < 7; ++y)
