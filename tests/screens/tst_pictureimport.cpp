@@ -486,7 +486,7 @@ private slots:
     // opening it would wait for a writer that never comes, freezing the program.
     void namedPipeIsRefusedWithoutWaiting()
     {
-        Screen s(false);
+        PictureScreen s(false);
         const QString path = s.f.path(QStringLiteral("pipe.png"));
         const QByteArray native = QFile::encodeName(path);
         QVERIFY(::mkfifo(native.constData(), 0600) == 0);
