@@ -1,9 +1,11 @@
+#include "files/FileNames.h"
 #include "link/QtSerialBackend.h"
 #include "link/SerialPortList.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
 #include "platform/TextEditor.h"
+#include "platform/TextWindow.h"
 #include "screens/Lumora.h"
 
 #include <QApplication>
@@ -37,7 +39,9 @@ int main(int argc, char* argv[])
 
     QtDialogs dialogs;
     SystemClock clock;
-    SystemTextEditor editor;
+    SystemTextEditor systemEditor;
+    // Without a text editor the system can start, Lumora's own text window opens the file.
+    FallbackTextEditor editor(systemEditor, dialogs, FileNames::readAsLatin1);
     QtSerialBackendFactory serial;
     SystemDriveList drives;
     QtSerialPortList ports;
@@ -45,5 +49,7 @@ int main(int argc, char* argv[])
     endThrough(lumora);
     if (!lumora.start())
         return 1;
-    return app.exec();
+    const int rc = app.exec();
+    editor.closeAll();
+    return rc;
 }

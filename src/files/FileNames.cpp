@@ -32,6 +32,12 @@ QString newFilePrefix(int screen)
     }
 }
 
+bool readAsLatin1(const QString& fileName)
+{
+    return fileName.startsWith(listingPrefix(1), Qt::CaseInsensitive) ||
+           fileName.startsWith(listingPrefix(2), Qt::CaseInsensitive);
+}
+
 QString listingPattern(int screen, bool filterOn, const QString& filterText,
                        const QString& filePattern)
 {

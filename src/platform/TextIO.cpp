@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -67,7 +68,10 @@ bool readFileLines(const QString& path, QStringList* lines, AppError* error)
 bool writeFileAtomic(const QString& path, const QByteArray& bytes, AppError* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write the system takes only in part (a full disk, a size limit)
+    // shows in the count written: through the buffer, the commit took it for a success and
+    // put the cut file in the old one's place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = fileError(file);
         return false;
@@ -154,6 +158,13 @@ QString threeDigitForm(long long number)
 {
     const QString digits = QStringLiteral("00") + QString::number(number);
     return digits.right(3);
+}
+
+bool isUtf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(bytes); // the decoder works when its result is taken
+    return !utf8.hasError();
 }
 
 bool fitsLatin1(QStringView text)

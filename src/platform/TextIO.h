@@ -43,5 +43,8 @@ long long roundHalfEven(double value);
 // The number's digits with "0" added on the left, cut to the last three characters.
 QString threeDigitForm(long long number);
 
+// True when the bytes are valid UTF-8 throughout (an empty text is).
+bool isUtf8(const QByteArray& bytes);
+
 // True when every character of the text has a Latin-1 code, so it can reach the displays.
 bool fitsLatin1(QStringView text);
