@@ -3,9 +3,10 @@
 # "sh scripts/deps.sh run" adds what the run command's program uses at run time.
 set -e
 # libgl-dev: the OpenGL headers that Qt's Gui package asks for; libbenchmark-dev: bench/;
-# xvfb and xauth: xvfb-run, for a start without a display.
+# xvfb and xauth: xvfb-run, for a start without a display; lintian: Debian's checker of the
+# package that the test command makes.
 PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgl-dev libbenchmark-dev \
-xvfb xauth"
+xvfb xauth lintian"
 # xdg-utils: xdg-open, which opens files in the desktop's text editor for View File, NOTES
 # and Make File.
 if [ "$1" = "run" ]; then

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,14 @@ int main(int argc, char* argv[])
         return 2;
     }
 #endif
+#if defined(Q_OS_LINUX)
+    // With no session bus to be found, Qt has dbus-launch start one, which stays running after
+    // the program has ended; the program does without. A user session's bus at its standard
+    // place is found without the variable.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")).exists())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
 
@@ -45,7 +54,10 @@ int main(int argc, char* argv[])
     QtSerialBackendFactory serial;
     SystemDriveList drives;
     QtSerialPortList ports;
-    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), &ports});
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral(LUMORA_DATA_FROM_PROGRAM));
+    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), &ports,
+                   QDir::cleanPath(installed)});
     endThrough(lumora);
     if (!lumora.start())
         return 1;

@@ -8,11 +8,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextEditor.h"
+#include "app/NotesFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-static const QString NotesFileName = QStringLiteral("NotesLumoraDIR.TXT");
 
 NewFiles::NewFiles(AppState& state, Services& services, DirectoryScreen& screen)
     : m_state(state), m_services(services), m_screen(screen)
@@ -87,8 +86,10 @@ void NewFiles::makeFile()
 
 void NewFiles::openNotes()
 {
-    m_state.ActionText = NotesFileName;
-    const QString path = Paths::join(m_services.startupFolder, NotesFileName);
+    m_state.ActionText = NotesFile::name();
+    // A start-up folder without the notes gets the installed program's copy first.
+    NotesFile::provide(m_services);
+    const QString path = Paths::join(m_services.startupFolder, NotesFile::name());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_services.errors.report(fileError(file));
