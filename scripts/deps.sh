@@ -12,6 +12,10 @@ xvfb xauth lintian"
 if [ "$1" = "run" ]; then
     PACKAGES="$PACKAGES xdg-utils"
 fi
+# "sh scripts/deps.sh screenshot": what scripts/screenshot.sh drives the programs with.
+if [ "$1" = "screenshot" ]; then
+    PACKAGES="$PACKAGES openbox xdotool imagemagick"
+fi
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

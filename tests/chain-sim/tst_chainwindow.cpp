@@ -159,14 +159,15 @@ private slots:
         const ChainPanel* panel = window.panel();
         const ChainPanel::Layout& l = panel->layout();
         QVERIFY2(l.numberPx >= 8, qPrintable(QString::number(l.numberPx)));
-        QVERIFY(l.everyNumber);
         const QRectF rows = panel->cellRect(16).united(panel->cellRect(1));
         QVERIFY2(rows.width() >= 0.9 * panel->width(),
                  qPrintable(QStringLiteral("%1 of %2").arg(rows.width()).arg(panel->width())));
-        // Numbers are not cut by their neighbours: each fits its display's width.
+        // Numbers do not run into each other: each fits its display's width, or only the
+        // first display of each board is numbered, in the width of the board.
         QFont f = panel->font();
         f.setPixelSize(l.numberPx);
-        QVERIFY(QFontMetrics(f).horizontalAdvance(QStringLiteral("128")) < l.cellW);
+        const int widest = QFontMetrics(f).horizontalAdvance(QStringLiteral("128"));
+        QVERIFY(widest < (l.everyNumber ? l.cellW : 3 * l.cellW));
         // All eight rows are inside the panel.
         QVERIFY(panel->rect().contains(panel->cellRect(128).toAlignedRect()));
     }

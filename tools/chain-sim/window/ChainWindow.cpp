@@ -13,10 +13,10 @@ namespace {
 
 // A display's proportions, in LED pitches: the LEDs with a rim around them, the room above
 // its number, the gap between boards of four and the margin around the rows.
-constexpr double CellWidth = 6.2;
+constexpr double CellWidth = 5.8;
 constexpr double LedTop = 0.6;
 constexpr double AboveNumber = 7.6;
-constexpr double BoardGap = 1.6;
+constexpr double BoardGap = 1.2;
 constexpr double MarginPitches = 0.8;
 constexpr double MinMargin = 3;
 constexpr double FullPitch = 5;     // the size the window asks for
@@ -148,7 +148,8 @@ void ChainPanel::relayout()
     QFont f = font();
     f.setPixelSize(l.numberPx);
     const int widest = QFontMetrics(f).horizontalAdvance(QString::number(m_view.displays));
-    l.everyNumber = widest <= l.cellW - 1;
+    // Numbers that would run into each other are given to the first display of each board.
+    l.everyNumber = widest + 3 <= l.cellW;
     m_layout = l;
 }
 
@@ -214,7 +215,7 @@ void ChainPanel::paintEvent(QPaintEvent* event)
     f.setPixelSize(l.numberPx);
     p.setFont(f);
     const double rim = qMax(1.0, 0.15 * l.pitch);
-    const double led = round ? 0.8 * l.pitch : qMax(1.0, l.pitch - 1);
+    const double led = qMax(1.0, 0.8 * l.pitch);
     for (int d = 1; d <= m_view.displays; ++d) {
         if (!event->rect().intersects(cellOnScreen(d)))
             continue;
