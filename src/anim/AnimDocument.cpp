@@ -15,13 +15,21 @@
 AnimDocument::AnimDocument(AppState& state, Services& services, AnimEditor& editor,
                            std::function<QLabel*()> sendConfirm)
     : m_state(state), m_services(services), m_editor(editor), m_sendConfirm(std::move(sendConfirm))
-{}
+{
+    m_edits = QObject::connect(&editor, &AnimEditor::edited, [this] { markEdited(); });
+}
+
+AnimDocument::~AnimDocument()
+{
+    QObject::disconnect(m_edits);
+}
 
 SaveResult AnimDocument::save(const QString& path)
 {
     if (!writeFileReported(m_state, m_services, path, animFileBytes(m_editor.frames())))
         return SaveResult::Failed;
     m_editor.markSaved();
+    markWritten();
     return SaveResult::Saved;
 }
 

@@ -2,6 +2,8 @@
 
 #include "editor/EditorDocument.h"
 
+#include <QMetaObject>
+
 #include <functional>
 
 class AnimEditor;
@@ -17,10 +19,11 @@ class AnimDocument : public EditorDocument
 public:
     AnimDocument(AppState& state, Services& services, AnimEditor& editor,
                  std::function<QLabel*()> sendConfirm);
+    ~AnimDocument() override;
 
     // Always writes, atomically: the old file stays whole when the write fails.
     SaveResult save(const QString& path) override;
-    // Leaves DataChanged and Label7 as they were.
+    // Leaves DataChanged, Label7 and whether the document holds changes as they were.
     bool reload(const QString& path) override;
     void reloadStarting(bool fileSelected) override;
     void viewStarting() override;
@@ -33,4 +36,5 @@ private:
     Services& m_services;
     AnimEditor& m_editor;
     std::function<QLabel*()> m_sendConfirm;
+    QMetaObject::Connection m_edits;
 };

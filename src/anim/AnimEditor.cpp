@@ -5,6 +5,7 @@
 #include "editor/GridDrawing.h"
 #include "editor/GridHistory.h"
 #include "editor/LedGrid.h"
+#include "editor/PictureImport.h"
 #include "platform/Controls.h"
 
 #include <QBoxLayout>
@@ -72,7 +73,9 @@ AnimEditor::AnimEditor(AppState& state, QWidget* parent) : QWidget(parent), m_st
     m_testArea = new QHBoxLayout;
     row->addLayout(m_testArea);
     layout->addLayout(row);
-    layout->addWidget(new FrameToolBar(*this, this));
+    m_clearRow = row;
+    m_tools = new FrameToolBar(*this, this);
+    layout->addWidget(m_tools);
 }
 
 AnimColumns AnimEditor::frames() const
@@ -111,8 +114,8 @@ void AnimEditor::cellClick(int index)
 void AnimEditor::markEdited()
 {
     m_state.DataChanged = 1;
-    m_state.HoldsChanges[ScreenAnim] = true;
     setReminderShown(true);
+    emit edited();
 }
 
 void AnimEditor::ClearItClick()
@@ -145,10 +148,40 @@ void AnimEditor::copyFrame(int from, int to)
     markEdited();
 }
 
+PictureImport& AnimEditor::addPictureImport(Dialogs& dialogs)
+{
+    if (m_pictures)
+        return *m_pictures;
+    auto targets = [this](const PictureRead& picture) {
+        PictureImport::Targets t;
+        for (int f = 0; f < Frames::Count; ++f)
+            t.targets.append(
+                {QStringLiteral("Frame %1").arg(f + 1), Frames::Width * f, Frames::Width});
+        t.chosen = m_tools->frame();
+        // An animated picture goes into the frames one image each, unless the user picks one
+        // frame for its first image.
+        if (picture.frames.size() > 1) {
+            t.targets.append({QStringLiteral("Frames 1 to 7, one image each"), 0, Frames::Width,
+                              true, Frames::Count});
+            t.chosen = int(t.targets.size()) - 1;
+        }
+        return t;
+    };
+    m_pictures = new PictureImport(
+        dialogs, *m_grid, targets,
+        [this](const std::vector<bool>& cells) {
+            GridHistory::Step step(*m_history, QStringLiteral("Import Picture"));
+            m_grid->setCells(cells);
+            markEdited();
+        },
+        this);
+    m_clearRow->insertWidget(1, m_pictures->makeButton(this));
+    return *m_pictures;
+}
+
 void AnimEditor::markSaved()
 {
     m_state.DataChanged = 0;
-    m_state.HoldsChanges[ScreenAnim] = false;
     setReminderShown(false);
 }
 

@@ -5,7 +5,10 @@
 
 #include <QWidget>
 
+class Dialogs;
+class FrameToolBar;
 class GridHistory;
+class PictureImport;
 class LedGrid;
 class QBoxLayout;
 class QLabel;
@@ -29,6 +32,11 @@ public:
     // The right end of the "  Clear   Workings" row, under the Test Frame: where the screen
     // puts the on-screen test's buttons.
     QBoxLayout* testArea() const { return m_testArea; }
+    // Pictures brought into one frame, or an animated picture's first images into Frames 1
+    // to 7: the button "Import Picture" beside "  Clear   Workings", drop and paste on the
+    // cells. Built once, by the screen that has the dialogs.
+    PictureImport& addPictureImport(Dialogs& dialogs);
+    PictureImport* pictures() const { return m_pictures; }
 
     // Frame columns 0 to 34 as the cells show them.
     AnimColumns frames() const;
@@ -50,9 +58,13 @@ public:
     // An edit of this screen: DataChanged 1 and Label7 shown.
     void markEdited();
 
-    // The editor's edits are written (Save File) or forgotten: DataChanged 0 for this screen.
+    // The editor's edits are written (Save File): DataChanged 0 and Label7 hidden.
     void markSaved();
     void setReminderShown(bool shown);
+
+signals:
+    // An edit of the frames: the document holds changes from here until it is written.
+    void edited();
 
 private:
     AppState& m_state;
@@ -61,4 +73,7 @@ private:
     QPushButton* m_clear = nullptr;
     QLabel* m_label7 = nullptr;
     QBoxLayout* m_testArea = nullptr;
+    QBoxLayout* m_clearRow = nullptr;
+    FrameToolBar* m_tools = nullptr;
+    PictureImport* m_pictures = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "anim/AnimEditor.h"
 #include "anim/AnimSend.h"
 #include "anim/AnimTest.h"
+#include "app/Services.h"
 #include "editor/DisplayBoxGrid.h"
 #include "editor/EditorFiles.h"
 #include "editor/EditorWindow.h"
@@ -29,11 +30,17 @@ SaveResult AnimPart::save()
     return m_files.saveFile();
 }
 
+bool AnimPart::holdsChanges() const
+{
+    return m_document->holdsChanges();
+}
+
 std::unique_ptr<AnimPart> buildAnim(EditorContext& context)
 {
     EditorWindow& window = context.window;
     ModePanel& panel = context.panel;
     auto* editor = new AnimEditor(context.state, &window);
+    editor->addPictureImport(context.services.dialogs);
     auto document = std::make_unique<AnimDocument>(context.state, context.services, *editor,
                                                    [&panel] { return panel.SendConfirm(); });
     auto* files = new EditorFiles(context, *document, QStringLiteral("File Name:"), true, &window);

@@ -20,6 +20,7 @@ public:
     ~AnimPart() override;
 
     SaveResult save() override;
+    bool holdsChanges() const override;
 
     AnimEditor& editor() const { return m_editor; }
     EditorFiles& files() const { return m_files; }

@@ -40,9 +40,12 @@ void AnimSend::SendAnimateClick()
 {
     if (m_state.LinkBusy)
         return;
-    // No animation file on this screen: nothing to send, and the button stays.
-    if (m_hasFile && !m_hasFile())
+    // No animation file on this screen: nothing to send, and the button stays. The
+    // confirmation line says why, or a newcomer is left pressing a button that does nothing.
+    if (m_hasFile && !m_hasFile()) {
+        setConfirmation(NothingLoadedText);
         return;
+    }
     const QCheckBox* all = m_panel.sendAllBox();
     const QLineEdit* rate = m_panel.rateBox();
     const QCheckBox* sync = m_panel.syncBox();
@@ -50,6 +53,8 @@ void AnimSend::SendAnimateClick()
         planAnimSend(m_state.AnimColumnBytes, m_state.SelectedDisplay, all && all->isChecked(),
                      rate ? rate->text() : QString(), sync && sync->isChecked());
     if (plan.outcome == AnimSendPlan::Outcome::Unsendable) {
+        // An earlier "Animation sent" beside the refusal would say this one went.
+        setConfirmation(QString());
         m_services.dialogs.beep();
         m_services.dialogs.message(Icon::Exclamation,
                                    QStringLiteral("This animation cannot be sent to the "
@@ -66,7 +71,8 @@ void AnimSend::SendAnimateClick()
     });
     if (!result.complete()) {
         // A failure was reported by the link; a stop says how far it got. The screen stays
-        // as it was.
+        // as it was, but for an earlier send's confirmation.
+        setConfirmation(QString());
         DownloadReport::tell(m_services.dialogs, result, int(plan.bytes.size()));
         return;
     }
@@ -75,10 +81,16 @@ void AnimSend::SendAnimateClick()
     m_state.Panel.sendAnimateShown = false;
     m_state.Panel.picLabel = plan.addressedNumber;
     m_panel.showState(m_state.Panel);
-    if (QLabel* confirm = m_panel.SendConfirm()) {
-        Controls::setCaption(confirm, QStringLiteral("Animation sent"));
-        confirm->show();
-    }
+    setConfirmation(QStringLiteral("Animation sent"));
     // A chain that did not answer is not reported as a success without a word.
     DownloadReport::tell(m_services.dialogs, result, int(plan.bytes.size()));
+}
+
+void AnimSend::setConfirmation(const QString& text)
+{
+    QLabel* confirm = m_panel.SendConfirm();
+    if (!confirm)
+        return;
+    Controls::setCaption(confirm, text);
+    confirm->setVisible(!text.isEmpty());
 }

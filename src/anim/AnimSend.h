@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -22,7 +23,15 @@ public:
 
     void SendAnimateClick();
 
+    // SendConfirm after Send Animate with no animation file loaded on the screen: the frames
+    // sent are those of the file as last loaded. One line, as the panel never changes size.
+    static inline const QString NothingLoadedText =
+        QStringLiteral("No file loaded: Reload File first");
+
 private:
+    // SendConfirm shows text; empty: emptied and hidden.
+    void setConfirmation(const QString& text);
+
     AppState& m_state;
     Services& m_services;
     OrvexSerial& m_serial;

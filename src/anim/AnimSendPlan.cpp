@@ -41,3 +41,23 @@ std::optional<int> testStepMs(QStringView rateText)
         return std::nullopt;
     return int(ms);
 }
+
+QString sharedAddressNote(int display)
+{
+    switch (display) {
+    case 127:
+        return QStringLiteral(
+            "Display 127 has the same address as \"Send to all\": an animation sent to "
+            "display 127 plays on every display of the chain.\r\n"
+            "To send to every display, tick \"Send to all\". Display 127 cannot be sent an "
+            "animation on its own.");
+    case 128:
+        return QStringLiteral(
+            "Display 128 has no address of its own: an animation sent to it goes out with the "
+            "address of display 0 (\"PIC 0\"), and the chain's displays may not take it as "
+            "meant for display 128.\r\n"
+            "To send to every display, tick \"Send to all\".");
+    default:
+        return QString();
+    }
+}

@@ -42,6 +42,10 @@ struct AnimSendPlan
 AnimSendPlan planAnimSend(const AnimBytes& frames, int selectedDisplay, bool sendToAll,
                           QStringView rateText, bool sync);
 
+// What the user is told on choosing a display whose address is not its own: 127 shares the
+// address of "Send to all", 128 goes out as the address of display 0. Empty for 1 to 126.
+QString sharedAddressNote(int display);
+
 // The on-screen test's step time in ms: twice the Rate box's leading number, a half going to
 // the even neighbour. None when the test cannot step: a rate of 0 or none, a negative rate,
 // or a step time longer than a timer holds.

@@ -48,11 +48,10 @@ struct AppState
     int ActiveScreen = ScreenMain;
     int LastDirScreen = -1;
     QString ActionText;
+    // The one flag the screens show and the send prompt tests: set by any edit, cleared by
+    // any editor's Save File and by every DIR button. Whether an editor's edits are written
+    // is its document's to say (EditorDocument::holdsChanges).
     int DataChanged = 0;
-    // Which editors hold edits that their own Save File has not written since. DataChanged
-    // stays the one flag that the screens show and the prompts test; leaving saves every
-    // editor marked here.
-    std::array<bool, 4> HoldsChanges{};
 
     std::array<QString, 4> SelectedPath{QString(), NoFileSelectedYet, NoFileSelectedYet,
                                         NoFileSelectedYet};

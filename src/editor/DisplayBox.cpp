@@ -25,6 +25,13 @@ public:
             return static_cast<const DisplayBox*>(object())->text();
         return QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = static_cast<const DisplayBox*>(object())->isMarked();
+        return s;
+    }
 };
 
 QAccessibleInterface* displayBoxAccessible(const QString& className, QObject* object)
@@ -69,6 +76,20 @@ void DisplayBox::setColour(const QColor& colour)
     m_colour = colour;
     Controls::markColour(this, colour);
     update();
+}
+
+void DisplayBox::setMarked(bool marked)
+{
+    setColour(marked ? Rgb::Black : Rgb::Cyan);
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void DisplayBox::setAlignment(Qt::Alignment alignment)

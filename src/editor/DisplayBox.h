@@ -19,6 +19,10 @@ public:
     void setText(const QString& text);
     QColor colour() const { return m_colour; }
     void setColour(const QColor& colour);
+    // Whether the box marks the chosen display: black, and "selected" to assistive tools;
+    // otherwise cyan.
+    bool isMarked() const { return m_marked; }
+    void setMarked(bool marked);
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return m_alignment; }
 
@@ -38,5 +42,6 @@ private:
     int m_index;
     QString m_text;
     QColor m_colour;
+    bool m_marked = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };

@@ -141,7 +141,7 @@ void DisplayBoxGrid::buildBoxes()
         if (k > 0)
             b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (k == m_grid->markedBox())
-            b->setColour(Rgb::Black);
+            b->setMarked(true);
         connect(b, &DisplayBox::doubleClicked, m_grid, &DisplayBoxGridState::chooseDisplay);
         m_boxes[std::size_t(k)] = b;
     }
@@ -200,5 +200,5 @@ void DisplayBoxGrid::showMark()
         return;
     const int marked = m_grid->markedBox();
     for (int k = 0; k < DisplayBoxes::Count; ++k)
-        m_boxes[std::size_t(k)]->setColour(k == marked ? Rgb::Black : Rgb::Cyan);
+        m_boxes[std::size_t(k)]->setMarked(k == marked);
 }

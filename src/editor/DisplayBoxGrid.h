@@ -60,10 +60,11 @@ public:
     // offers chooses nothing.
     void takeSettings() { m_grid->takeSettings(); }
 
-    // Colours every box cyan and box k black, as a double-click on box k does, without the
-    // rest of the double-click handling.
+    // Box k's display becomes the chosen one, as a double-click on box k makes it (every box
+    // cyan, box k black, on both screens), without the rest of the double-click handling.
     void markSelected(int k) { m_grid->markSelected(k); }
-    // The box shown black, -1 for none.
+    // The box shown black (and "selected" to assistive tools), -1 for none; it changes with
+    // the state's markSet().
     int markedBox() const { return m_grid->markedBox(); }
 
 signals:

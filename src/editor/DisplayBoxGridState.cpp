@@ -2,14 +2,16 @@
 
 #include "app/AppState.h"
 #include "app/SettingsFiles.h"
+#include "editor/DisplayChoice.h"
 
 DisplayBoxGridState::DisplayBoxGridState(AppState& state, const Screen& screen, Hooks hooks,
-                                         QObject* parent)
-    : QObject(parent), m_state(state), m_screen(screen), m_hooks(std::move(hooks))
+                                         QObject* parent, DisplayChoice* choice)
+    : QObject(parent), m_state(state), m_screen(screen), m_hooks(std::move(hooks)),
+      m_choice(choice ? choice : new DisplayChoice(state, this))
 {
     // The screen as built: rows of the chosen option's twelve, not yet the settings.
     m_plan = ::LayoutGrid(m_countText, DisplayBoxes::DesignColumns, m_screen.top);
-    m_marked = m_screen.firstMarked ? 0 : -1;
+    connect(m_choice, &DisplayChoice::chosen, this, &DisplayBoxGridState::markSet);
 }
 
 void DisplayBoxGridState::setCountText(const QString& text)
@@ -75,19 +77,27 @@ void DisplayBoxGridState::setPlan(const GridPlan& plan)
     emit planSet();
 }
 
+int DisplayBoxGridState::markedBox() const
+{
+    // The static screen starts with no box black; once a display is chosen it shows it.
+    if (!m_screen.firstMarked && !m_choice->chosenByUser())
+        return -1;
+    return m_choice->markedBox();
+}
+
 void DisplayBoxGridState::markSelected(int k)
 {
     if (k < 0 || k >= DisplayBoxes::Count)
         return;
-    m_marked = k;
-    emit markSet();
+    m_choice->choose(k + 1);
 }
 
 void DisplayBoxGridState::chooseDisplay(int k)
 {
+    if (k < 0 || k >= DisplayBoxes::Count)
+        return;
     if (m_hooks.clearSendConfirm)
         m_hooks.clearSendConfirm();
     markSelected(k);
-    m_state.SelectedDisplay = k + 1;
     emit displayChosen(k);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 struct AppState;
+class DisplayChoice;
 
 // What a display-box grid holds and does, without its controls: the text of the count box
 // Text2, the chosen column option, the last layout and the box marked black, with the
@@ -38,8 +39,10 @@ public:
         std::function<void()> saveDefaults;     // the settings file written from AppState
     };
 
+    // choice: the display chosen on either screen, whose box this grid marks; none: a
+    // choice of this grid's own.
     DisplayBoxGridState(AppState& state, const Screen& screen, Hooks hooks,
-                        QObject* parent = nullptr);
+                        QObject* parent = nullptr, DisplayChoice* choice = nullptr);
 
     const Screen& screen() const { return m_screen; }
 
@@ -62,17 +65,22 @@ public:
     void LayoutGrid();
     const GridPlan& plan() const { return m_plan; }
 
-    // The box shown black, -1 for none; marking one leaves the rest cyan.
-    int markedBox() const { return m_marked; }
+    // The box shown black, -1 for none (the static screen until a display is chosen): the
+    // box of the chosen display, whichever screen it was chosen on. The rest are cyan.
+    int markedBox() const;
+    // Box k's display becomes the chosen one (SelectedDisplay = k + 1), marked on both
+    // screens, without the rest of the double-click handling.
     void markSelected(int k);
     // A double-click on box k: SendConfirm cleared, box k marked, SelectedDisplay = k + 1.
     void chooseDisplay(int k);
+    DisplayChoice& choice() const { return *m_choice; }
 
 signals:
     // For the controls that show the state.
     void countTextSet(const QString& text);
     void optionSet(int i);
     void planSet();
+    // The marked box changed (markedBox()), by a choice on this screen or the other.
     void markSet();
     // After Text2's change handling (DisplayCount set, grid laid out, settings written).
     void countChanged(int displayCount);
@@ -92,5 +100,5 @@ private:
     QString m_countText = QStringLiteral("128");
     int m_option = 2;
     GridPlan m_plan;
-    int m_marked = -1;
+    DisplayChoice* m_choice;
 };

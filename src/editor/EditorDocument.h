@@ -21,11 +21,18 @@ constexpr bool savedEnough(SaveResult r)
 }
 
 // The document of one editor as its file buttons see it: what Save File and Reload File do
-// with the selected file. The buttons themselves (EditorFiles) are the same on every editor.
+// with the selected file, and whether it holds edits that no Save File has written. The
+// buttons themselves (EditorFiles) are the same on every editor.
 class EditorDocument
 {
 public:
     virtual ~EditorDocument() = default;
+
+    // True from an edit until a Save File writes the document (or a Reload File replaces it,
+    // where the document says so). AppState::DataChanged is what the screens show; it is
+    // cleared by any editor's save and by every DIR button, so leaving asks this instead.
+    bool holdsChanges() const { return m_holdsChanges; }
+    void markEdited() { m_holdsChanges = true; }
 
     // Save File with a file selected; path is the editor's SelectedPath entry.
     virtual SaveResult save(const QString& path) = 0;
@@ -40,4 +47,11 @@ public:
 
     // The unsaved-changes reminder "Don't forget to save this file!" (the editor's Label7).
     virtual void setReminderShown(bool shown) = 0;
+
+protected:
+    // The document now is what its file holds.
+    void markWritten() { m_holdsChanges = false; }
+
+private:
+    bool m_holdsChanges = false;
 };

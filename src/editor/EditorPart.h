@@ -34,8 +34,8 @@ public:
     QLineEdit* rateBox() const { return m_handles.rateBox; }
     DirectoryClient* directoryClient() const { return m_handles.directoryClient; }
 
-    // Whether this editor holds edits that its Save File has not written.
-    virtual bool holdsChanges() const;
+    // Whether this editor's document holds edits that its Save File has not written.
+    virtual bool holdsChanges() const { return false; }
     // The editor's Save File, as the exit prompt's Yes runs it.
     virtual SaveResult save() { return SaveResult::NotWritten; }
 

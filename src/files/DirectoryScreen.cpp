@@ -450,6 +450,21 @@ void DirectoryScreen::showScreen()
     w->activateWindow();
 }
 
+void DirectoryScreen::backToDesign()
+{
+    DirectoryView design;
+    design.drive = m_view.drive;
+    design.folder = m_view.folder;
+    design.listFolder = m_view.listFolder;
+    design.listPattern = m_view.listPattern;
+    design.files = m_view.files;
+    design.unreadableFiles = m_view.unreadableFiles;
+    m_view = design;
+    // A screen built anew lists no editor's files until a DIR has prepared it, so the next
+    // DIR runs its folder and refresh steps even for the editor served last.
+    m_state.LastDirScreen = -1;
+}
+
 void DirectoryScreen::report(const AppError& error)
 {
     m_services.errors.report(error);

@@ -114,6 +114,11 @@ public:
     void hideScreen();
     // Shows the screen's window in front, built first when it is not yet.
     void showScreen();
+    // The window was closed from its title bar: the view goes back to the screen's design
+    // (filter ticked, filter text, History box, new name and captions empty or as designed;
+    // the drive, the folder and the files listed stay), and the next DIR prepares the screen
+    // for its editor as for one it has not served yet.
+    void backToDesign();
 
     // Text3, the name typed for a new file.
     QString typedName() const { return m_view.typedName; }

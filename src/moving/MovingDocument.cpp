@@ -15,7 +15,14 @@
 
 MovingDocument::MovingDocument(AppState& state, Services& services, MovingEditor& editor)
     : m_state(state), m_services(services), m_editor(editor)
-{}
+{
+    m_edits = QObject::connect(&editor, &MovingEditor::edited, [this] { markEdited(); });
+}
+
+MovingDocument::~MovingDocument()
+{
+    QObject::disconnect(m_edits);
+}
 
 void MovingDocument::setReminderShown(bool shown)
 {
@@ -104,11 +111,14 @@ SaveResult MovingDocument::save(const QString& path)
         if (!writeFileReported(m_state, m_services, path, MovingFile::write(c)))
             return SaveResult::Failed;
         result = SaveResult::Saved;
+        markWritten();
         warnIfReadAsColumn(c.preText, QStringLiteral("pre-text"));
         warnIfReadAsColumn(c.postText, QStringLiteral("post-text"));
         const int first = block.saveStart();
         warnIfLeftOut(first, std::min(first + int(c.columns.size()), Grid::Columns) - 1);
     } else {
+        // Nothing is written, so what the user drew is still unsaved for leaving, though
+        // the screens show it as saved.
         m_services.dialogs.beep();
         m_services.dialogs.message(Icon::Exclamation, QStringLiteral("Nothing to save!"),
                                    Buttons::Ok);
@@ -178,6 +188,8 @@ bool MovingDocument::reload(const QString& path)
     block.saveStartChange();
     m_editor.RecountBytes();
     m_editor.setDataChanged(false);
+    // The document is the file again; the cells it replaced are one Undo away.
+    markWritten();
     if (columns > Grid::Columns) {
         m_services.dialogs.beep();
         m_services.dialogs.message(

@@ -2,6 +2,8 @@
 
 #include "editor/EditorDocument.h"
 
+#include <QMetaObject>
+
 struct AppState;
 struct Services;
 class EditorFiles;
@@ -13,6 +15,7 @@ class MovingDocument : public EditorDocument
 {
 public:
     MovingDocument(AppState& state, Services& services, MovingEditor& editor);
+    ~MovingDocument() override;
 
     SaveResult save(const QString& path) override;
     bool reload(const QString& path) override;
@@ -29,4 +32,5 @@ private:
     AppState& m_state;
     Services& m_services;
     MovingEditor& m_editor;
+    QMetaObject::Connection m_edits;
 };

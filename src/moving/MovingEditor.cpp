@@ -4,6 +4,7 @@
 #include "app/Services.h"
 #include "editor/GridDrawing.h"
 #include "editor/GridHistory.h"
+#include "editor/PictureImport.h"
 #include "editor/TextColumns.h"
 #include "moving/BlanksLegend.h"
 #include "moving/MovingGrid.h"
@@ -131,12 +132,26 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     keepRoom.setRetainSizeWhenHidden(true);
     m_writeNote->setSizePolicy(keepRoom);
     m_writeNote->hide();
+    m_pictures = new PictureImport(
+        services.dialogs, *m_grid,
+        [this](const PictureRead&) {
+            const int v = m_saveBlock->insertColumn();
+            return PictureImport::Targets{
+                {{QStringLiteral("The whole grid (40 x 7)"), 0, Grid::Columns},
+                 {QStringLiteral("Columns %1 to %2 (from the Insert/ Delete column)")
+                      .arg(v)
+                      .arg(Grid::Columns - 1),
+                  v, Grid::Columns - v}},
+                0};
+        },
+        [this](const std::vector<bool>& cells) { applyPicture(cells); }, this);
     auto* drawing = new QHBoxLayout;
     drawing->addWidget(m_history->makeUndoButton(this));
     drawing->addWidget(m_history->makeRedoButton(this));
     drawing->addSpacing(16);
     drawing->addWidget(m_gridText);
     drawing->addWidget(writeText);
+    drawing->addWidget(m_pictures->makeButton(this));
     drawing->addWidget(m_writeNote, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -227,13 +242,13 @@ void MovingEditor::setReminderShown(bool shown)
 void MovingEditor::setDataChanged(bool changed)
 {
     m_state.DataChanged = changed ? 1 : 0;
-    m_state.HoldsChanges[ScreenMain] = changed;
     setReminderShown(changed);
 }
 
 void MovingEditor::markEdited()
 {
     setDataChanged(true);
+    emit edited();
 }
 
 void MovingEditor::setGraphicCaption(const QString& caption)
@@ -302,6 +317,15 @@ void MovingEditor::clearWorkings()
     m_saveBlock->resetMarker();
     setGraphicCaption(QStringLiteral("Columns/ Bytes = 0"));
     Controls::setCaption(m_totalBytes, QStringLiteral("Total Bytes Used = 0"));
+}
+
+void MovingEditor::applyPicture(const std::vector<bool>& cells)
+{
+    GridHistory::Step step(*m_history, QStringLiteral("Import Picture"));
+    markEdited();
+    // Drawn cells are saved through the save block, as after a click.
+    m_saveBlock->showMarker();
+    m_grid->setCells(cells);
 }
 
 QString MovingEditor::textNoteText()

@@ -12,6 +12,7 @@ struct AppState;
 struct Services;
 class GridHistory;
 class LedGrid;
+class PictureImport;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,9 @@ public:
     SaveBlock& saveBlock() const { return *m_saveBlock; }
     // The undo and redo of the grid's cells on this screen.
     GridHistory& history() const { return *m_history; }
+    // Pictures brought into the grid: the whole grid or the columns from the insert/delete
+    // column to the right edge.
+    PictureImport& pictures() const { return *m_pictures; }
 
     QString preText() const;
     QString postText() const;
@@ -61,6 +65,7 @@ public:
 
     // Sets DataChanged and shows or hides the reminder with it.
     void setDataChanged(bool changed);
+
     void setReminderShown(bool shown);
     void setGraphicCaption(const QString& caption);
     // The note of the last Write Text describes the grid it wrote on; a grid replaced by
@@ -82,16 +87,23 @@ public:
     // Multi-line text of the character note, exactly as the message box shows it.
     static QString textNoteText();
 
+signals:
+    // An edit of the message (cells, text lines, rate, save block, columns): the document
+    // holds changes from here until it is written.
+    void edited();
+
 private:
     void textLineChanged(QLineEdit* box, QLabel* lengthLabel);
     void showRunningEstimate();
     void markEdited();
+    void applyPicture(const std::vector<bool>& cells);
 
     AppState& m_state;
     Services& m_services;
     LedGrid* m_grid;
     SaveBlock* m_saveBlock;
     GridHistory* m_history;
+    PictureImport* m_pictures;
     QLineEdit* m_gridText;
     QLabel* m_writeNote;
     QLineEdit* m_text1;

@@ -24,6 +24,11 @@ SaveResult MovingPart::save()
     return m_files.saveFile();
 }
 
+bool MovingPart::holdsChanges() const
+{
+    return m_document->holdsChanges();
+}
+
 std::unique_ptr<MovingPart> buildMoving(EditorContext& context)
 {
     EditorWindow& window = context.window;

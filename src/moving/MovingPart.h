@@ -19,6 +19,7 @@ public:
     ~MovingPart() override;
 
     SaveResult save() override;
+    bool holdsChanges() const override;
 
     MovingEditor& editor() const { return m_editor; }
     EditorFiles& files() const { return m_files; }

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 void QtDialogs::beep()
@@ -73,4 +74,9 @@ Answer QtDialogs::message(Icon icon, const QString& text, Buttons buttons)
                : buttons == Buttons::YesNo ? Answer::No
                                            : Answer::Cancel;
     }
+}
+
+QString QtDialogs::chooseFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }

@@ -17,6 +17,10 @@ public:
     virtual ~Dialogs() = default;
     virtual void beep() = 0;
     virtual Answer message(Icon icon, const QString& text, Buttons buttons = Buttons::Ok) = 0;
+    // The file dialog for opening one file: the path chosen, empty when the user cancels.
+    // `filter` is the dialog's ("Pictures (*.png *.gif)"); `folder` where it opens.
+    virtual QString chooseFile(const QString& title, const QString& folder,
+                               const QString& filter) = 0;
 };
 
 // The real message boxes: QMessageBox, with CR, CR LF and LF shown as line breaks.
@@ -25,6 +29,7 @@ class QtDialogs : public Dialogs
 public:
     void beep() override;
     Answer message(Icon icon, const QString& text, Buttons buttons) override;
+    QString chooseFile(const QString& title, const QString& folder, const QString& filter) override;
 
     // CR LF, LF CR, lone CR and lone LF each become one line break, for display only.
     static QString displayText(const QString& text);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Services.h"
 
+#include <QList>
 #include <QObject>
 
 #include <array>
@@ -24,6 +25,7 @@ class DirectoryClient;
 class DirectoryScreen;
 class DisplayBoxGrid;
 class DisplayBoxGridState;
+class DisplayChoice;
 
 // The running program: AppState, the five windows and the binding between them. Built
 // once at start with the main window; the others come when first touched, and every window
@@ -128,6 +130,8 @@ private:
     // The exit prompt's Yes: saves every editor that holds changes; false (and said why)
     // when one could not be saved.
     bool saveForLeaving(EditorWindow* window);
+    // The built editors whose documents hold changes that no Save File has written.
+    QList<EditorPart*> partsHoldingChanges();
 
     AppState m_state;
     Dialogs& m_dialogs;
@@ -150,8 +154,9 @@ private:
     // What the animation and static screens' grids hold from start-up on, by screen number;
     // their controls come with the windows.
     std::array<std::unique_ptr<DisplayBoxGridState>, 4> m_gridStates;
-    DisplayBoxGrid* m_animGrid = nullptr;   // a child of the animation screen
-    DisplayBoxGrid* m_staticGrid = nullptr; // a child of the static screen
+    DisplayChoice* m_displayChoice = nullptr; // SelectedDisplay as both grids mark it
+    DisplayBoxGrid* m_animGrid = nullptr;     // a child of the animation screen
+    DisplayBoxGrid* m_staticGrid = nullptr;   // a child of the static screen
 };
 
 // How the program ends: main.cpp wires the running Lumora to the application this way, and

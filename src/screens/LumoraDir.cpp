@@ -5,22 +5,26 @@
 #include "files/DirectoryScreen.h"
 #include "platform/Controls.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+
+// The screen's background in its design; the first refresh makes it grey.
+static const QColor DesignBackground(0xC0, 0xFF, 0xFF);
 
 static constexpr Qt::WindowFlags DirFlags =
     Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 
 LumoraDir::LumoraDir(AppState& state, Services& services, QWidget* parent)
-    : QWidget(parent, DirFlags), m_own(std::make_unique<DirectoryScreen>(state, services)),
-      m_screen(m_own.get())
+    : QWidget(parent, DirFlags), m_services(services),
+      m_own(std::make_unique<DirectoryScreen>(state, services)), m_screen(m_own.get())
 {
     build(state, services);
 }
 
 LumoraDir::LumoraDir(AppState& state, Services& services, DirectoryScreen& screen, QWidget* parent)
-    : QWidget(parent, DirFlags), m_screen(&screen)
+    : QWidget(parent, DirFlags), m_services(services), m_screen(&screen)
 {
     build(state, services);
 }
@@ -29,11 +33,29 @@ void LumoraDir::build(AppState& state, Services& services)
 {
     setObjectName(QStringLiteral("LumoraDir"));
     setWindowTitle(QStringLiteral("Lumora Drive, Folder and Directory File Selection"));
-    Controls::setColour(this, QColor(0xC0, 0xFF, 0xFF));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new DirectoryControls(*m_screen, services, this));
+    buildControls();
     m_opener = std::make_unique<DirectoryOpener>(state, services, *m_screen);
+}
+
+void LumoraDir::buildControls()
+{
+    Controls::setColour(this, DesignBackground);
+    layout()->addWidget(new DirectoryControls(*m_screen, m_services, this));
+}
+
+void LumoraDir::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // The controls go with what the user set on them; the new ones show the design's
+    // filter, texts and captions, and the next DIR refills the History list and lists the
+    // files again.
+    m_screen->backToDesign();
+    qDeleteAll(findChildren<DirectoryControls*>(Qt::FindDirectChildrenOnly));
+    buildControls();
+    // Centred again when next shown, as a screen built anew is.
+    m_placed = false;
 }
 
 void LumoraDir::showEvent(QShowEvent* event)

@@ -56,10 +56,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closed from its title bar: the screen is built again in its design state for the next
+    // DIR (EXIT and a chosen file only hide it, and it keeps its state then).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build(AppState& state, Services& services);
+    void buildControls();
 
+    Services& m_services;
     std::unique_ptr<DirectoryScreen> m_own; // when it has handlers of its own
     DirectoryScreen* m_screen;
     std::unique_ptr<DirectoryOpener> m_opener;

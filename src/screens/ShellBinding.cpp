@@ -252,20 +252,28 @@ static QString screenName(int screen)
     }
 }
 
-bool Lumora::saveForLeaving(EditorWindow* window)
+QList<EditorPart*> Lumora::partsHoldingChanges()
 {
-    // DataChanged is one flag for the three editors, so Yes saves every editor that holds
-    // changes, not only the one whose window is closing. When none says it does (the flag
-    // was set some other way), the closing window's editor saves, as before.
     QList<EditorPart*> holding;
     // An editor not built yet has never been shown, so it holds nothing.
     for (int screen = ScreenMain; screen <= ScreenStatic; ++screen)
         if (m_parts[static_cast<std::size_t>(screen)] && part(screen).holdsChanges())
             holding.append(&part(screen));
+    return holding;
+}
+
+bool Lumora::saveForLeaving(EditorWindow* window)
+{
+    // Yes saves every editor whose document holds changes, not only the one whose window is
+    // closing. When none does (DataChanged was set some other way), the closing window's
+    // editor saves.
+    QList<EditorPart*> holding = partsHoldingChanges();
     if (holding.isEmpty())
         holding.append(&part(screenOf(window)));
     for (EditorPart* p : holding) {
-        if (savedEnough(p->save()))
+        // A save that wrote nothing of what the user drew ("Nothing to save!") leaves the
+        // document holding its changes: ending then would lose them.
+        if (savedEnough(p->save()) && !p->holdsChanges())
             continue;
         // The save has said why; ending now would lose the changes.
         m_services->dialogs.message(
@@ -285,7 +293,9 @@ void Lumora::editorClosing(EditorWindow* window, bool* accept)
     // Once the program ends, a window that closes with it asks nothing.
     if (m_ending)
         return;
-    if (m_state.DataChanged == 1) {
+    // DataChanged is cleared by any editor's Save File and by every DIR button, so an
+    // editor's unsaved document asks as well.
+    if (m_state.DataChanged == 1 || !partsHoldingChanges().isEmpty()) {
         m_services->dialogs.beep();
         const Answer a = m_services->dialogs.message(
             Icon::Exclamation,

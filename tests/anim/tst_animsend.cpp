@@ -1,5 +1,7 @@
 #include "AnimFixture.h"
 
+#include "anim/AnimSend.h"
+
 #include <QCheckBox>
 
 // The serial log of an animation download: open, each byte followed by one receive, close.
@@ -122,8 +124,9 @@ private slots:
         QCOMPARE(f.state().DataChanged, 0);
     }
 
-    // With no animation file loaded on this screen nothing happens at all.
-    void noFileIsSilent()
+    // With no animation file loaded on this screen nothing is sent and no box is shown; the
+    // confirmation line says why.
+    void noFileSendsNothingAndSaysWhy()
     {
         AnimFixture f;
         f.programMode();
@@ -133,7 +136,8 @@ private slots:
         QVERIFY(f.serial.log.isEmpty());
         QVERIFY(f.dialogs.events.isEmpty());
         QVERIFY(f.shown("SendAnimate"));
-        QVERIFY(!f.shown("SendConfirm"));
+        QVERIFY(f.shown("SendConfirm"));
+        QCOMPARE(f.caption("SendConfirm"), AnimSend::NothingLoadedText);
     }
 
     // A rate that no byte holds: not even the command byte goes out, and the user is told why.
@@ -162,6 +166,38 @@ private slots:
                  qPrintable(text));
         QVERIFY(f.shown("SendAnimate"));
         QCOMPARE(f.caption("Label9"), QStringLiteral("PIC 1"));
+    }
+
+    // A Send Animate that does not go leaves no "Animation sent" of an earlier send beside
+    // its report; the Rate box keeps the design's tool tip.
+    void aSendThatDoesNotGoClearsTheLastConfirmation_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("failOpen");
+        QTest::addColumn<int>("failWriteAt");
+        QTest::newRow("rate that does not fit") << "256" << false << -1;
+        QTest::newRow("port missing") << "10" << true << -1;
+        QTest::newRow("write fails after the address") << "10" << false << 2;
+    }
+    void aSendThatDoesNotGoClearsTheLastConfirmation()
+    {
+        QFETCH(QString, rate);
+        QFETCH(bool, failOpen);
+        QFETCH(int, failWriteAt);
+        AnimFixture f;
+        ready(f);
+        f.press("SendAnimate");
+        QCOMPARE(f.caption("SendConfirm"), QStringLiteral("Animation sent"));
+        f.programMode();
+        f.child<QLineEdit>("Text3")->setText(rate);
+        f.serial.failOpen = failOpen;
+        f.serial.failWriteAt = failWriteAt;
+        f.press("SendAnimate");
+        QVERIFY(!f.shown("SendConfirm"));
+        QCOMPARE(f.caption("SendConfirm"), QString());
+        QVERIFY(f.shown("SendAnimate"));
+        QCOMPARE(f.child<QLineEdit>("Text3")->toolTip(),
+                 QStringLiteral("Rate of animation (range 1 to 1000)"));
     }
 
     // A port that fails is reported once by the link; the screen stays as it was.

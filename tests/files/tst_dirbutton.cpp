@@ -10,9 +10,12 @@
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -256,6 +259,61 @@ private slots:
         QCOMPARE(fx.app->errorScreen().findChild<QLabel*>("Label3")->text(),
                  QStringLiteral("Error number 70"));
         QVERIFY(!fx.app->dir().isVisible());
+    }
+
+    // Closed from its title bar, the screen is built again in its design state: the next DIR
+    // finds the filter ticked and empty, refills the History list and lists the editor's
+    // files again. EXIT only hides it, and it keeps what the user set.
+    void closedByItsCloseButtonAndOpenedAgain_data()
+    {
+        QTest::addColumn<bool>("closeButton");
+        QTest::addColumn<int>("again"); // the editor whose DIR opens it again
+        QTest::addColumn<bool>("filterOn");
+        QTest::addColumn<QString>("filterText");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("close button, same editor")
+            << true << ScreenMain << true << QString()
+            << QStringList{"LEDGraphOne.txt", "LEDGraphZqx.txt"};
+        QTest::newRow("close button, another editor")
+            << true << ScreenAnim << true << QString() << QStringList{"LEDAnimOne.txt"};
+        QTest::newRow("EXIT, same editor") << false << ScreenMain << false << QStringLiteral("Zq")
+                                           << QStringList{"LEDGraphOne.txt", "LEDGraphZqx.txt"};
+    }
+    void closedByItsCloseButtonAndOpenedAgain()
+    {
+        QFETCH(bool, closeButton);
+        QFETCH(int, again);
+        QFETCH(bool, filterOn);
+        QFETCH(QString, filterText);
+        QFETCH(QStringList, listed);
+        DirButtonFixture fx;
+        const QString b = fx.messages("B");
+        for (const char* n : {"LEDGraphOne.txt", "LEDGraphZqx.txt", "LEDAnimOne.txt"})
+            fx.touch(b, n);
+        fx.setHistory({b});
+        LumoraDir& dir = fx.app->dir();
+        fx.clickDir(fx.app->main());
+        dir.findChild<QCheckBox*>("FilterBox")->setChecked(false);
+        QTest::keyClicks(dir.findChild<QLineEdit*>("Text2"), QStringLiteral("Zq"));
+        dir.findChild<QLineEdit*>("Text3")->setText(QStringLiteral("LEDGraphNew"));
+        if (closeButton)
+            QVERIFY(dir.close());
+        else
+            QTest::mouseClick(dir.findChild<QPushButton*>("Quit"), Qt::LeftButton);
+        QVERIFY(!dir.isVisible());
+        QCOMPARE(fx.app->dir().findChildren<QCheckBox*>("FilterBox").size(), 1);
+
+        EditorWindow* editors[] = {nullptr, &fx.app->main(), &fx.app->anim(), &fx.app->statics()};
+        fx.clickDir(*editors[again]);
+        QVERIFY(dir.isVisible());
+        QCOMPARE(dir.findChild<QCheckBox*>("FilterBox")->isChecked(), filterOn);
+        QCOMPARE(dir.findChild<QLineEdit*>("Text2")->text(), filterText);
+        QCOMPARE(dir.findChild<QLineEdit*>("Text3")->text().isEmpty(), closeButton);
+        QCOMPARE(dir.findChild<QComboBox*>("Combo1")->count(), 1);
+        QCOMPARE(dir.findChild<QComboBox*>("Combo1")->itemText(0), b);
+        QCOMPARE(Controls::colourOf(&dir), Rgb::Grey);
+        QCOMPARE(fx.listed(), listed);
+        QCOMPARE(fx.app->state().LastDirScreen, again);
     }
 };
 

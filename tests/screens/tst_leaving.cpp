@@ -77,6 +77,52 @@ class TestLeaving : public QObject
         return {&f.app->main(), &f.app->anim(), &f.app->statics()};
     }
 
+    static QString notSavedNote(const char* screen)
+    {
+        return QStringLiteral("The changes on the %1 were not saved, so Lumora stays open.\r\n"
+                              "Save them there, or close the window again and answer No to "
+                              "leave without saving.")
+            .arg(QLatin1String(screen));
+    }
+
+    // One step of what the user did before closing a window.
+    static void doStep(LumoraFixture& f, const QString& step)
+    {
+        AppState& s = f.app->state();
+        if (step == "edit main") {
+            editMain(f);
+        } else if (step == "draw on an empty main file") {
+            // Save Start and Save End stay 0: Save File has nothing to write.
+            f.writeFile(QStringLiteral("LEDGraphA.txt"), QByteArray());
+            s.SelectedPath[ScreenMain] = f.path(QStringLiteral("LEDGraphA.txt"));
+            s.SelectedName[ScreenMain] = QStringLiteral("LEDGraphA.txt");
+            click(f.app->main(), QStringLiteral("LoadIt"));
+            clickCell(gridOf(f.app->main()), 0);
+            clickCell(gridOf(f.app->main()), 8);
+        } else if (step == "load anim") {
+            f.writeFile(QStringLiteral("LEDAnimA.txt"), QByteArray());
+            s.SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimA.txt"));
+            s.SelectedName[ScreenAnim] = QStringLiteral("LEDAnimA.txt");
+            click(f.app->anim(), QStringLiteral("LoadIt"));
+        } else if (step == "edit anim") {
+            if (s.SelectedPath[ScreenAnim] == NoFileSelectedYet) {
+                s.SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimA.txt"));
+                s.SelectedName[ScreenAnim] = QStringLiteral("LEDAnimA.txt");
+            }
+            clickCell(gridOf(f.app->anim()), 0);
+        } else if (step == "save main") {
+            click(f.app->main(), QStringLiteral("SaveIt"));
+        } else if (step == "save anim") {
+            click(f.app->anim(), QStringLiteral("SaveIt"));
+        } else if (step == "DIR main") {
+            click(f.app->main(), QStringLiteral("LumoraDirectory"));
+        } else if (step == "DIR anim") {
+            click(f.app->anim(), QStringLiteral("LumoraDirectory"));
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no step ") + step));
+        }
+    }
+
 private slots:
     void finalExitEndsAtOnceWithThreeEditorsShown()
     {
@@ -252,6 +298,120 @@ private slots:
         f.dialogs.answers = {Answer::No};
         QVERIFY(runsToItsEnd(f, [&] { f.app->anim().close(); }));
         QCOMPARE(f.dialogs.texts(), QStringList{exitPrompt()});
+    }
+
+    // Every editor's document says whether it holds unsaved changes, whatever DataChanged,
+    // which any Save File and every DIR button clear, shows: closing a window asks whenever
+    // one does, Yes saves each that does, and a Yes that writes nothing of a drawing keeps
+    // the program open.
+    void leavingAsksTheDocuments_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("closing");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<QStringList>("written"); // files the leaving wrote
+        QTest::addColumn<QStringList>("after");   // the boxes after the prompt
+        QTest::addColumn<bool>("ends");
+        const QList<Answer> yes{Answer::Yes}, no{Answer::No}, cancel{Answer::Cancel};
+        const QString graph = QStringLiteral("LEDGraphA.txt"),
+                      anim = QStringLiteral("LEDAnimA.txt");
+
+        QTest::newRow("main edited, animation DIR, main closed, Yes")
+            << QStringList{"edit main", "DIR anim"} << ScreenMain << yes << true
+            << QStringList{graph} << QStringList{} << true;
+        QTest::newRow("main edited, animation loaded, edited and saved, main closed, Yes")
+            << QStringList{"edit main", "DIR anim", "load anim", "edit anim", "save anim"}
+            << ScreenMain << yes << true << QStringList{graph} << QStringList{} << true;
+        QTest::newRow("main edited, animation edited and saved, main closed, No")
+            << QStringList{"edit main", "edit anim", "save anim"} << ScreenMain << no << true
+            << QStringList{} << QStringList{} << true;
+        QTest::newRow("main edited, main DIR, animation closed, Cancel")
+            << QStringList{"edit main", "DIR main"} << ScreenAnim << cancel << true << QStringList{}
+            << QStringList{} << false;
+        QTest::newRow("animation edited, main DIR, static closed, Yes")
+            << QStringList{"edit anim", "DIR main"} << ScreenStatic << yes << true
+            << QStringList{anim} << QStringList{} << true;
+        QTest::newRow("both edited, static closed, Yes saves both")
+            << QStringList{"edit main", "edit anim"} << ScreenStatic << yes << true
+            << QStringList{graph, anim} << QStringList{} << true;
+        QTest::newRow("main saved, then animation DIR, main closed")
+            << QStringList{"edit main", "save main", "DIR anim"} << ScreenMain << QList<Answer>{}
+            << false << QStringList{} << QStringList{} << true;
+        QTest::newRow("nothing edited, DIR pressed, animation closed")
+            << QStringList{"DIR main"} << ScreenAnim << QList<Answer>{} << false << QStringList{}
+            << QStringList{} << true;
+        QTest::newRow("drawn on an empty file, save block empty, main closed, Yes")
+            << QStringList{"draw on an empty main file"} << ScreenMain << yes << true
+            << QStringList{} << QStringList{"Nothing to save!", notSavedNote("main screen")}
+            << false;
+        QTest::newRow("drawn on an empty file, Save File said nothing to save, main closed, No")
+            << QStringList{"draw on an empty main file", "save main"} << ScreenMain << no << true
+            << QStringList{} << QStringList{} << true;
+        QTest::newRow("drawn on an empty file, animation closed, Yes")
+            << QStringList{"draw on an empty main file"} << ScreenAnim << yes << true
+            << QStringList{} << QStringList{"Nothing to save!", notSavedNote("main screen")}
+            << false;
+    }
+
+    void leavingAsksTheDocuments()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, closing);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, prompt);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, after);
+        QFETCH(bool, ends);
+        LumoraFixture f;
+        startWired(f);
+        click(f.app->main(), QStringLiteral("Animate"));
+        click(f.app->main(), QStringLiteral("StaticScreen"));
+        for (const QString& step : steps)
+            doStep(f, step);
+        const QStringList files{QStringLiteral("LEDGraphA.txt"), QStringLiteral("LEDAnimA.txt")};
+        QList<QByteArray> before;
+        for (const QString& name : files)
+            before << f.readFile(name);
+        f.dialogs.clear();
+        f.dialogs.answers = answers;
+
+        QCOMPARE(runsToItsEnd(f, [&] { editors(f).at(closing - 1)->close(); }), ends);
+        QStringList shown = f.dialogs.texts();
+        if (prompt) {
+            QVERIFY(!shown.isEmpty());
+            QCOMPARE(shown.takeFirst(), exitPrompt());
+        }
+        QCOMPARE(shown, after);
+        QStringList changed;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            if (f.readFile(files.at(i)) != before.at(i))
+                changed << files.at(i);
+        QCOMPARE(changed, written);
+        if (!ends)
+            for (EditorWindow* w : editors(f))
+                QVERIFY(w->isVisible());
+    }
+
+    // The drawing that "Nothing to save!" kept: the program stays open, the next closing
+    // asks again although the screens show no unsaved changes, and a save block then saves.
+    void aYesThatSavesNothingKeepsTheDrawing()
+    {
+        LumoraFixture f;
+        startWired(f);
+        doStep(f, QStringLiteral("draw on an empty main file"));
+        f.dialogs.answers = {Answer::Yes};
+        QVERIFY(!runsToItsEnd(f, [&] { f.app->main().close(); }));
+        QCOMPARE(f.app->state().DataChanged, 0);
+        QVERIFY(f.app->part(ScreenMain).holdsChanges());
+        QCOMPARE(f.readFile(QStringLiteral("LEDGraphA.txt")), QByteArray());
+
+        findControl<QSlider>(f.app->main(), QStringLiteral("Slider2"))->setValue(5);
+        f.dialogs.clear();
+        f.dialogs.answers = {Answer::Yes};
+        QVERIFY(runsToItsEnd(f, [&] { f.app->main().close(); }));
+        QCOMPARE(f.dialogs.texts().first(), exitPrompt());
+        QVERIFY(f.readFile(QStringLiteral("LEDGraphA.txt")).startsWith("010,030\r\n"));
     }
 };
 

@@ -350,6 +350,47 @@ private slots:
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u'\n')));
     }
 
+    // The window "Import Picture" over each editor: every caption whole, no control over
+    // another, and the editor window keeps its size while it is open and after.
+    void picturePreviewShowsItsControlsWhole_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("main, still picture") << "main"
+                                             << "transparent.png";
+        QTest::newRow("anim, still picture") << "anim"
+                                             << "transparent.png";
+        QTest::newRow("anim, animated picture") << "anim"
+                                                << "anim9.gif";
+    }
+    void picturePreviewShowsItsControlsWhole()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, picture);
+        LumoraFixture f;
+        QVERIFY(f.start());
+        QWidget* window = &f.app->main();
+        if (screen == "anim") {
+            window = &f.app->anim();
+            window->show();
+        }
+        settle();
+        const QSize before = window->size();
+        f.dialogs.chosenFiles << QStringLiteral(LUMORA_SOURCE_DIR "/tests/data/") + picture;
+        QTest::mouseClick(findControl<QPushButton>(*window, "ImportPicture"), Qt::LeftButton);
+        settle();
+        auto* preview = findControl<QWidget>(*window, "PicturePreview");
+        QVERIFY(preview->isVisible());
+        QVERIFY(preview->width() <= LaptopRoom.width() && preview->height() <= LaptopRoom.height());
+        const QStringList cut = textFaults(*preview);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        const QStringList covered = overlaps(*preview);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u'\n')));
+        QTest::mouseClick(findControl<QPushButton>(*preview, "PictureApply"), Qt::LeftButton);
+        settle();
+        QCOMPARE(window->size(), before);
+    }
+
     // The directory screen takes its size and place when it first shows: room for its
     // controls, the window centred on the screen.
     void directoryScreenIsSizedWhenFirstShown()

@@ -367,8 +367,8 @@ private slots:
     }
 
     // Double-clicking a box picks the display Send Animate addresses; the animation screen's
-    // black box and its "PIC " label stay, and the handler leaves the focus where the click
-    // put it (the animation screen's moves it to Test).
+    // black box moves to it, its "PIC " label stays (a send sets it), and the handler leaves
+    // the focus where the click put it (the animation screen's moves it to Test).
     void doubleClickSetsTheSelectedDisplay()
     {
         // The animation screen was never shown: its boxes come through the grid's handle.
@@ -382,7 +382,8 @@ private slots:
         QCOMPARE(f->app->state().SelectedDisplay, 6);
         QCOMPARE(Controls::colourOf(box(5)), Rgb::Black);
         QCOMPARE(Controls::colourOf(box(0)), Rgb::Cyan);
-        QCOMPARE(Controls::colourOf(animBox0), Rgb::Black);
+        QCOMPARE(Controls::colourOf(animBox0), Rgb::Cyan);
+        QCOMPARE(Controls::colourOf(f->app->animGrid().box(5)), Rgb::Black);
         QCOMPARE(label9->text(), pic);
         QCOMPARE(confirm()->text(), QString());
         QVERIFY(confirm()->isHidden());

@@ -34,6 +34,15 @@ public:
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
 
+    // The file dialog: records what it was opened with and answers with the next of
+    // `chosenFiles` (empty, as a Cancel, when none is left).
+    QString chooseFile(const QString& title, const QString& folder, const QString& filter) override
+    {
+        fileDialogs.append({title, folder, filter});
+        events.append(QStringLiteral("file dialog"));
+        return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+    }
+
     QStringList texts() const
     {
         QStringList t;
@@ -50,8 +59,10 @@ public:
     }
 
     QList<Box> boxes;
-    QStringList events;    // "beep" and "box" in the order they came
-    QList<Answer> answers; // the user's next answers, first first
+    QStringList events;             // "beep" and "box" in the order they came
+    QList<Answer> answers;          // the user's next answers, first first
+    QList<QStringList> fileDialogs; // title, folder and filter of each file dialog opened
+    QStringList chosenFiles;        // the files the user chooses next, first first
     // What the scripted user does while a box is open (puts a disk in, say).
     std::function<void(const Box&)> onBox;
     int beeps = 0;
