@@ -5,12 +5,12 @@
 // wait of AnimAddressPauseMs and is taken out of the elapsed figure.
 // Usage: bench_anim_send [RUNS]
 #include "WireBench.h"
-#include "link/PtyPeer.h"
+#include "support/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
 
-#include "anim/AnimSendPlan.h"
-#include "link/QtSerialBackend.h"
+#include "protocol/AnimSendPlan.h"
+#include "protocol/QtSerialBackend.h"
 #include "screens/Lumora.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraShowError.h"

@@ -1,8 +1,9 @@
 // The program's own time per answered byte over a pseudo-terminal whose peer answers at
 // once, beside the 9600-baud wire time of one byte out and one reply back.
-#include "link/Exchange.h"
-#include "link/OrvexSerial.h"
-#include "link/QtSerialBackend.h"
+#include "link/ScreenExchange.h"
+#include "protocol/Exchange.h"
+#include "protocol/OrvexSerial.h"
+#include "protocol/QtSerialBackend.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
 
@@ -10,7 +11,7 @@
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 
-#include "PtyPeer.h"
+#include "support/PtyPeer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,7 +50,7 @@ struct Rig
             if (map.open(QIODevice::WriteOnly))
                 map.write("COM1=" + device.toLocal8Bit() + "\r\n");
         }
-        serial.setProgressLabel(&progress);
+        serial.setObserver(&view);
     }
     QTemporaryDir dir;
     AppState state;
@@ -62,6 +63,7 @@ struct Rig
     Services services{dialogs, clock, editor, errors, factory, drives, dir.path()};
     OrvexSerial serial{state, services};
     QLabel progress;
+    ScreenExchange view{&progress, nullptr};
 };
 
 // One answered byte per iteration inside one open exchange, as a download sends them.

@@ -1,7 +1,7 @@
 // An animation-sized download (39 answered bytes) over the real serial line to the chain
 // simulator on a pseudo-terminal: answering at once, beside answering at the pace of a
 // 9600 baud line (--throttle), in one run.
-#include "link/QtSerialBackend.h"
+#include "protocol/QtSerialBackend.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -10,7 +10,7 @@
 #include "editor/GridHistory.h"
 #include "editor/LedGrid.h"
 #include "moving/MovingGrid.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

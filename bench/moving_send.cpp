@@ -3,7 +3,7 @@
 // one-byte reply (2 x 10 bits at 9600 baud = 2.08 ms). The ratio is the program's overhead
 // on a real line. Usage: bench_moving_send [RUNS]
 #include "WireBench.h"
-#include "link/PtyPeer.h"
+#include "support/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
 
@@ -14,8 +14,8 @@
 #include "editor/EditorWindow.h"
 #include "files/DirectoryClient.h"
 #include "link/ModePanel.h"
-#include "link/OrvexSerial.h"
-#include "link/QtSerialBackend.h"
+#include "protocol/OrvexSerial.h"
+#include "protocol/QtSerialBackend.h"
 #include "moving/MovingEditor.h"
 #include "moving/MovingPart.h"
 #include "moving/MovingSend.h"

@@ -14,11 +14,11 @@
 #include "support/FakeDialogs.h"
 #include "support/Fixture.h"
 
-#include "anim/AnimFile.h"
-#include "anim/AnimSendPlan.h"
-#include "link/QtSerialBackend.h"
+#include "protocol/AnimFile.h"
+#include "protocol/AnimSendPlan.h"
+#include "protocol/QtSerialBackend.h"
 #include "screens/LumoraMain.h"
-#include "static/StaticSendPlan.h"
+#include "protocol/StaticSendPlan.h"
 
 #include <QApplication>
 #include <QDir>

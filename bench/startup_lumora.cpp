@@ -3,10 +3,10 @@
 // that no message box waits for a user.
 #include "FirstPaint.h"
 
-#include "link/QtSerialBackend.h"
-#include "link/SerialPortList.h"
+#include "protocol/QtSerialBackend.h"
+#include "protocol/SerialPortList.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
+#include "widgets/QtDialogs.h"
 #include "platform/Drives.h"
 #include "platform/TextEditor.h"
 #include "screens/Lumora.h"

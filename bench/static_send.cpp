@@ -5,14 +5,14 @@
 // baud = 2.08 ms), and beside the bare round trip on the same device in the same run.
 // Usage: bench_static_send [RUNS]
 #include "WireBench.h"
-#include "link/PtyPeer.h"
+#include "support/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
 
 #include "app/AppState.h"
 #include "editor/EditorPart.h"
 #include "files/DirectoryClient.h"
-#include "link/QtSerialBackend.h"
+#include "protocol/QtSerialBackend.h"
 #include "screens/Lumora.h"
 #include "screens/LumoraStatic.h"
 

@@ -1,12 +1,12 @@
 #include "files/FileNames.h"
-#include "link/QtSerialBackend.h"
-#include "link/SerialPortList.h"
+#include "protocol/QtSerialBackend.h"
+#include "protocol/SerialPortList.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
+#include "widgets/QtDialogs.h"
 #include "platform/Drives.h"
 #include "platform/TextEditor.h"
-#include "platform/TextWindow.h"
 #include "screens/Lumora.h"
+#include "widgets/TextWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "anim/AnimDocument.h"
 
 #include "anim/AnimEditor.h"
-#include "anim/AnimFile.h"
+#include "protocol/AnimFile.h"
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 #include "editor/EditorFiles.h"
 #include "editor/GridHistory.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/TextIO.h"
 
 #include <QLabel>

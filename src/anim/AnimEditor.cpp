@@ -6,7 +6,7 @@
 #include "editor/GridHistory.h"
 #include "editor/LedGrid.h"
 #include "editor/PictureImport.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "anim/AnimFile.h"
+#include "protocol/AnimFile.h"
 #include "editor/FrameTools.h"
 
 #include <QWidget>

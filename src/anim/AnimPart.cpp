@@ -9,7 +9,7 @@
 #include "editor/EditorFiles.h"
 #include "editor/EditorWindow.h"
 #include "link/ModePanel.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "anim/AnimSend.h"
 
-#include "anim/AnimSendPlan.h"
+#include "protocol/AnimSendPlan.h"
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "link/DownloadRunner.h"
+#include "protocol/DownloadRunner.h"
 #include "link/ModePanel.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>

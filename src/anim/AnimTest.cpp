@@ -1,9 +1,9 @@
 #include "anim/AnimTest.h"
 
 #include "anim/AnimEditor.h"
-#include "anim/AnimFrames.h"
-#include "anim/AnimSendPlan.h"
-#include "platform/Controls.h"
+#include "protocol/AnimFrames.h"
+#include "protocol/AnimSendPlan.h"
+#include "widgets/Controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>

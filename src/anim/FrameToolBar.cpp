@@ -1,12 +1,12 @@
 #include "anim/FrameToolBar.h"
 
 #include "anim/AnimEditor.h"
-#include "anim/AnimFrames.h"
+#include "protocol/AnimFrames.h"
 #include "editor/FrameTools.h"
 #include "editor/GridDrawing.h"
 #include "editor/GridHistory.h"
 #include "editor/LedGrid.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "editor/DisplayBox.h"
 
-#include "editor/GridLayout.h"
-#include "platform/Controls.h"
+#include "protocol/GridLayout.h"
+#include "widgets/Controls.h"
 #include "platform/Twips.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "editor/DisplayBox.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Twips.h"
 
 #include <QBoxLayout>

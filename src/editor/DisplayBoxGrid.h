@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/DisplayBoxGridState.h"
-#include "editor/GridLayout.h"
+#include "protocol/GridLayout.h"
 
 #include <QWidget>
 

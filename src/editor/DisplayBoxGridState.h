@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/GridLayout.h"
+#include "protocol/GridLayout.h"
 
 #include <QObject>
 

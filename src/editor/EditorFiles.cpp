@@ -5,7 +5,7 @@
 #include "app/Services.h"
 #include "editor/EditorContext.h"
 #include "editor/MessageFileCheck.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextEditor.h"

@@ -1,6 +1,6 @@
 #include "editor/EditorWindow.h"
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "editor/GridHistory.h"
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QKeySequence>

@@ -2,7 +2,7 @@
 
 #include "editor/GridDrawing.h"
 #include "editor/LedGridAccessible.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QAccessible>
 #include <QPaintEvent>

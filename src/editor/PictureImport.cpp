@@ -1,7 +1,7 @@
 #include "editor/PictureImport.h"
 
 #include "editor/LedGrid.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 
 #include <QBuffer>

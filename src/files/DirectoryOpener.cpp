@@ -5,7 +5,7 @@
 #include "app/Services.h"
 #include "files/DirectoryClient.h"
 #include "files/DirectoryScreen.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>

@@ -2,11 +2,12 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "link/DownloadRunner.h"
+#include "protocol/DownloadRunner.h"
 #include "link/ModePanel.h"
-#include "link/OrvexSerial.h"
-#include "link/PanelModel.h"
-#include "platform/Controls.h"
+#include "link/ScreenExchange.h"
+#include "protocol/OrvexSerial.h"
+#include "protocol/PanelModel.h"
+#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -27,8 +28,7 @@ void DisplayLink::attach(int screen, QWidget* window)
     auto* panel = new ModePanel(screen, window);
     m_serials[screen] = serial;
     m_panels[screen] = panel;
-    serial->setProgressLabel(panel->progress());
-    serial->setStopButton(panel->stopButton());
+    serial->setObserver(&panel->exchange());
     switch (screen) {
     case ScreenMain:
         connect(panel, &ModePanel::commandClicked, this, [this](Command c) { runMainCommand(c); });

@@ -1,8 +1,9 @@
 #include "link/ModePanel.h"
 
-#include "link/PanelModel.h"
-#include "link/ProgressStrip.h"
-#include "platform/Controls.h"
+#include "link/ScreenExchange.h"
+#include "protocol/PanelModel.h"
+#include "widgets/ProgressStrip.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -174,6 +175,7 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     m_progressStrip->addControl(m_stop);
     m_stop->hide();
     column->addWidget(m_progressStrip);
+    m_exchange = std::make_unique<ScreenExchange>(m_progress, m_stop);
 
     // Every group control keeps its place while hidden, so the panel is as large in every
     // panel mode and its window never changes size when Program Mode or Run Mode is given.
@@ -189,13 +191,15 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     showState(PanelState{});
 }
 
+ModePanel::~ModePanel() = default;
+
 void ModePanel::showState(const PanelState& state)
 {
     for (QWidget* w : std::as_const(m_groupControls)) {
         const PanelModel::Look look = PanelModel::lookOf(state, w->objectName());
         w->setVisible(look.shown);
         w->setEnabled(look.enabled);
-        Controls::setColour(w, look.colour);
+        Controls::setColour(w, QColor::fromRgb(look.colour));
     }
     const QString pic =
         state.picLabel >= 0 ? QStringLiteral("PIC ") + QString::number(state.picLabel) : QString();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/AppState.h"
-#include "link/Commands.h"
+#include "link/ScreenExchange.h"
+#include "protocol/Commands.h"
 
 #include <QFrame>
 #include <QMap>
+
+#include <memory>
 
 class QCheckBox;
 class QFont;
@@ -39,6 +42,7 @@ class ModePanel : public QWidget
 public:
     // screen: ScreenMain, ScreenAnim or ScreenStatic.
     explicit ModePanel(int screen, QWidget* parent = nullptr);
+    ~ModePanel() override;
 
     int screen() const { return m_screen; }
     // Shows, hides, enables and colours the groups' controls as the state says.
@@ -59,6 +63,9 @@ public:
     // "Stop" on the strip, shown while a download runs; a click ends it after the byte in
     // flight, as Esc does.
     QPushButton* stopButton() const { return m_stop; }
+    // What the screen's serial line tells of its exchanges: the progress line, Stop and the
+    // input held off meanwhile.
+    ScreenExchange& exchange() const { return *m_exchange; }
     // The animation screen's rate box and Sync check box; null on the other screens.
     QLineEdit* rateBox() const { return m_rateBox; }
     QCheckBox* syncBox() const { return m_sync; }
@@ -84,6 +91,7 @@ private:
     QLabel* m_progress = nullptr;
     ProgressStrip* m_progressStrip = nullptr;
     QPushButton* m_stop = nullptr;
+    std::unique_ptr<ScreenExchange> m_exchange;
     QLineEdit* m_rateBox = nullptr;
     QCheckBox* m_sync = nullptr;
 };

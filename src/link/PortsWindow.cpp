@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/FileErrors.h"
 #include "platform/Paths.h"
 #include "platform/PortNames.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/SerialPortList.h"
+#include "protocol/SerialPortList.h"
 
 #include <QMap>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "editor/LedGrid.h"
 #include "editor/PaintedParts.h"
 #include "moving/MovingGrid.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

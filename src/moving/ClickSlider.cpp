@@ -1,6 +1,6 @@
 #include "moving/ClickSlider.h"
 
-#include "platform/Bevel.h"
+#include "widgets/Bevel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

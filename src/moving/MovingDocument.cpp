@@ -7,7 +7,7 @@
 #include "editor/GridHistory.h"
 #include "moving/LeftOutColumns.h"
 #include "moving/MovingEditor.h"
-#include "moving/MovingFile.h"
+#include "protocol/MovingFile.h"
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "platform/Dialogs.h"

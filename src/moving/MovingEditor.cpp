@@ -10,7 +10,7 @@
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "moving/SaveBlockMath.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ColumnCode.h"
+#include "protocol/ColumnCode.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ColumnCode.h"
+#include "protocol/ColumnCode.h"
 #include "editor/LedGrid.h"
 
 // The LED grid of the main screen: 40 columns of 7 rows, cell index = 7 x column + row.

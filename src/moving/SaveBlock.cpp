@@ -3,7 +3,7 @@
 #include "moving/ClickSlider.h"
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlockMath.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The icons and button sets of the system's message boxes.
 enum class Icon { Information, Exclamation, Stop };
 enum class Buttons { Ok, YesNo, YesNoCancel, RetryCancel };
@@ -21,16 +19,4 @@ public:
     // `filter` is the dialog's ("Pictures (*.png *.gif)"); `folder` where it opens.
     virtual QString chooseFile(const QString& title, const QString& folder,
                                const QString& filter) = 0;
-};
-
-// The real message boxes: QMessageBox, with CR, CR LF and LF shown as line breaks.
-class QtDialogs : public Dialogs
-{
-public:
-    void beep() override;
-    Answer message(Icon icon, const QString& text, Buttons buttons) override;
-    QString chooseFile(const QString& title, const QString& folder, const QString& filter) override;
-
-    // CR LF, LF CR, lone CR and lone LF each become one line break, for display only.
-    static QString displayText(const QString& text);
 };

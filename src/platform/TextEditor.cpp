@@ -1,10 +1,8 @@
 #include "platform/TextEditor.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QObject>
 #include <QProcess>
-#include <QUrl>
 
 #include <vector>
 
@@ -102,8 +100,12 @@ bool SystemTextEditor::open(const QString& path, QString* errorText)
     // finds no editor; started here, its exit code is heard.
     if (m_processes->start(QStringLiteral("xdg-open"), path))
         return true;
+#elif defined(Q_OS_MACOS)
+    // The desktop's text editor, as the Finder would open a text file.
+    if (QProcess::startDetached(QStringLiteral("open"), {QStringLiteral("-t"), path}))
+        return true;
 #else
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (QProcess::startDetached(QStringLiteral("xdg-open"), {path}))
         return true;
 #endif
     if (errorText) {

@@ -2,7 +2,7 @@
 
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 

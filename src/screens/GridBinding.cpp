@@ -1,7 +1,7 @@
 #include "screens/Lumora.h"
 
 #include "editor/DisplayBoxGrid.h"
-#include "anim/AnimSendPlan.h"
+#include "protocol/AnimSendPlan.h"
 #include "editor/DisplayBoxGridState.h"
 #include "editor/DisplayChoice.h"
 #include "link/DisplayLink.h"

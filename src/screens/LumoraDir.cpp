@@ -3,7 +3,7 @@
 #include "files/DirectoryControls.h"
 #include "files/DirectoryOpener.h"
 #include "files/DirectoryScreen.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

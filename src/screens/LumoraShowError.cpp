@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Vantor.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 
 #include <QEvent>

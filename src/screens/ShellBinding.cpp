@@ -10,7 +10,7 @@
 #include "link/PortsWindow.h"
 #include "editor/DisplayBoxGrid.h"
 #include "editor/DisplayBoxGridState.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"

@@ -6,9 +6,9 @@
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
 #include "editor/EditorFiles.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "static/StaticBoxes.h"
-#include "static/StaticFile.h"
+#include "protocol/StaticFile.h"
 
 #include <QBoxLayout>
 #include <QLabel>

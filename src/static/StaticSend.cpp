@@ -2,11 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "link/DownloadRunner.h"
-#include "platform/Controls.h"
+#include "protocol/DownloadRunner.h"
+#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 #include "static/StaticEditor.h"
-#include "static/StaticSendPlan.h"
+#include "protocol/StaticSendPlan.h"
 
 #include <QLabel>
 

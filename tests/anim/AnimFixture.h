@@ -4,9 +4,9 @@
 #include "support/Fixture.h"
 #include "support/GridCells.h"
 
-#include "anim/AnimFile.h"
-#include "anim/AnimFrames.h"
-#include "platform/Controls.h"
+#include "protocol/AnimFile.h"
+#include "protocol/AnimFrames.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraShowError.h"
 

@@ -2,8 +2,8 @@
 #include "support/ChainSimFixture.h"
 #include "support/FindControl.h"
 
-#include "anim/AnimFile.h"
-#include "platform/Controls.h"
+#include "protocol/AnimFile.h"
+#include "widgets/Controls.h"
 #include "platform/TextIO.h"
 #include "screens/LumoraAnim.h"
 

@@ -1,6 +1,6 @@
 #include "AnimFixture.h"
 
-#include "anim/AnimSendPlan.h"
+#include "protocol/AnimSendPlan.h"
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
 #include "screens/LumoraStatic.h"

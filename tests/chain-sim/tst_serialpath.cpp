@@ -1,7 +1,7 @@
 #include "support/ChainSimFixture.h"
 
-#include "link/Exchange.h"
-#include "link/OrvexSerial.h"
+#include "protocol/Exchange.h"
+#include "protocol/OrvexSerial.h"
 
 #include <QJsonDocument>
 #include <QProcess>

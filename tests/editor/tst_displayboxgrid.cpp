@@ -1,7 +1,7 @@
 #include "app/AppState.h"
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Twips.h"
 #include "support/FindControl.h"
 

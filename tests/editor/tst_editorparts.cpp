@@ -5,15 +5,15 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "editor/DisplayByte.h"
+#include "protocol/DisplayByte.h"
 #include "editor/EditorContext.h"
 #include "editor/EditorFiles.h"
 #include "editor/EditorWindow.h"
 #include "editor/LedGrid.h"
 #include "files/DirectoryClient.h"
 #include "link/ModePanel.h"
-#include "link/OrvexSerial.h"
-#include "platform/Controls.h"
+#include "protocol/OrvexSerial.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QLabel>

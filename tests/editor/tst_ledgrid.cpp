@@ -3,7 +3,7 @@
 #include "editor/GridDrawing.h"
 #include "editor/LedGrid.h"
 #include "editor/LedGridAccessible.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -2,7 +2,7 @@
 
 #include "files/DirectoryScreen.h"
 #include "files/FileList.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Paths.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"

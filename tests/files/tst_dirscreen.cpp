@@ -4,7 +4,7 @@
 #include "files/DriveBox.h"
 #include "files/FileList.h"
 #include "files/FolderList.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

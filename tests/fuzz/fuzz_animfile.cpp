@@ -1,9 +1,9 @@
 // The animation file and the Send Animate bytes.
 #include "FuzzCheck.h"
 
-#include "anim/AnimFile.h"
-#include "anim/AnimSendPlan.h"
-#include "editor/ColumnCode.h"
+#include "protocol/AnimFile.h"
+#include "protocol/AnimSendPlan.h"
+#include "protocol/ColumnCode.h"
 #include "platform/TextIO.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

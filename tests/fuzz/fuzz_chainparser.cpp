@@ -4,7 +4,7 @@
 
 #include "ChainParser.h"
 
-#include "moving/MovingSendPlan.h"
+#include "protocol/MovingSendPlan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,11 +1,11 @@
 // The moving-message file: what Reload File and Send Moving read, and what Save File writes.
 #include "FuzzCheck.h"
 
-#include "editor/ColumnCode.h"
-#include "editor/DisplayByte.h"
-#include "link/LengthByte.h"
-#include "moving/MovingFile.h"
-#include "moving/MovingSendPlan.h"
+#include "protocol/ColumnCode.h"
+#include "protocol/DisplayByte.h"
+#include "protocol/LengthByte.h"
+#include "protocol/MovingFile.h"
+#include "protocol/MovingSendPlan.h"
 #include "platform/TextIO.h"
 
 // Any bytes, read as a file.

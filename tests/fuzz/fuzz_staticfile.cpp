@@ -1,9 +1,9 @@
 // The static text file and the Send Text bytes.
 #include "FuzzCheck.h"
 
-#include "link/LengthByte.h"
-#include "static/StaticFile.h"
-#include "static/StaticSendPlan.h"
+#include "protocol/LengthByte.h"
+#include "protocol/StaticFile.h"
+#include "protocol/StaticSendPlan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

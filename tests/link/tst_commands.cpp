@@ -1,6 +1,6 @@
 #include "LinkScreens.h"
 
-#include "link/OrvexSerial.h"
+#include "protocol/OrvexSerial.h"
 
 class TestCommands : public QObject
 {

@@ -2,8 +2,8 @@
 
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
-#include "link/PanelModel.h"
-#include "platform/Controls.h"
+#include "protocol/PanelModel.h"
+#include "widgets/Controls.h"
 
 class TestPanel : public QObject
 {

@@ -11,7 +11,7 @@
 #include "editor/EditorWindow.h"
 #include "files/DirectoryClient.h"
 #include "link/ModePanel.h"
-#include "link/OrvexSerial.h"
+#include "protocol/OrvexSerial.h"
 #include "moving/MovingEditor.h"
 #include "moving/MovingPart.h"
 #include "moving/MovingSend.h"
@@ -41,8 +41,7 @@ struct MovingFixture : FakeServices
     MovingFixture()
     {
         window.panelArea()->insertWidget(0, panel);
-        serialComponent->setProgressLabel(panel->progress());
-        serialComponent->setStopButton(panel->stopButton());
+        serialComponent->setObserver(&panel->exchange());
         // Send Moving shows in the program-mode group.
         PanelState programMode;
         programMode.mode = PanelMode::Program;

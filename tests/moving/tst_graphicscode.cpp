@@ -1,4 +1,4 @@
-#include "editor/ColumnCode.h"
+#include "protocol/ColumnCode.h"
 #include "moving/SaveBlockMath.h"
 
 #include <QTest>

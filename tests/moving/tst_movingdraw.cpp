@@ -5,7 +5,7 @@
 #include "editor/GridHistory.h"
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "support/FindControl.h"
 #include "support/ChainSimFixture.h"
 
-#include "editor/ColumnCode.h"
+#include "protocol/ColumnCode.h"
 #include "link/DisplayLink.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraMain.h"
 
 #include <QJsonArray>

@@ -7,7 +7,7 @@
 #include "moving/MovingGrid.h"
 #include "moving/MovingEditor.h"
 #include "moving/SaveBlockMath.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraMain.h"
 
 #include <QAccessible>

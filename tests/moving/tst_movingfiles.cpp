@@ -4,7 +4,7 @@
 #include "editor/EditorFiles.h"
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>

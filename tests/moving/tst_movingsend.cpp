@@ -1,6 +1,7 @@
 #include "MovingFixture.h"
 
-#include "link/LengthByte.h"
+#include "link/ScreenExchange.h"
+#include "protocol/LengthByte.h"
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlockMath.h"
 #include "platform/TextIO.h"
@@ -458,7 +459,8 @@ private slots:
     void progressWhileSending()
     {
         QLabel progress;
-        f->serialComponent->setProgressLabel(&progress);
+        ScreenExchange view(&progress, f->panel->stopButton());
+        f->serialComponent->setObserver(&view);
         f->writeFile("LEDGraphSend.txt", "002,030\r\nAB\r\n");
         send();
         QVERIFY(progress.isHidden());

@@ -3,7 +3,7 @@
 #include "support/Fixture.h"
 
 #include "editor/EditorPart.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"

@@ -3,12 +3,12 @@
 #include "support/GridCells.h"
 
 #include "anim/AnimEditor.h"
-#include "anim/AnimFrames.h"
-#include "editor/ColumnCode.h"
+#include "protocol/AnimFrames.h"
+#include "protocol/ColumnCode.h"
 #include "editor/GridHistory.h"
 #include "editor/PictureImport.h"
 #include "moving/MovingEditor.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
 

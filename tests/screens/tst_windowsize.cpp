@@ -2,9 +2,9 @@
 #include "support/Fixture.h"
 
 #include "editor/DisplayBox.h"
-#include "editor/GridLayout.h"
+#include "protocol/GridLayout.h"
 #include "link/ModePanel.h"
-#include "link/ProgressStrip.h"
+#include "widgets/ProgressStrip.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"

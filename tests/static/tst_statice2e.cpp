@@ -4,7 +4,7 @@
 #include "ChainView.h"
 #include "editor/DisplayBox.h"
 #include "files/FileList.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"

@@ -5,7 +5,7 @@
 #include "editor/DisplayBoxGrid.h"
 #include "editor/EditorPart.h"
 #include "files/DirectoryClient.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"

@@ -2,7 +2,7 @@
 
 #include "support/Fixture.h"
 
-#include "link/QtSerialBackend.h"
+#include "protocol/QtSerialBackend.h"
 
 #include <QJsonObject>
 #include <QList>

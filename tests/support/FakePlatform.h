@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/SerialBackend.h"
-#include "link/SerialPortList.h"
+#include "platform/SerialBackend.h"
+#include "protocol/SerialPortList.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
 #include "platform/TextEditor.h"

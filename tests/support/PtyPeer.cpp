@@ -1,0 +1,75 @@
+#include "support/PtyPeer.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyPeer::PtyPeer(bool answers) : m_answers(answers)
+{
+    char name[256] = {};
+    if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) {
+        m_master = m_slave = -1;
+        return;
+    }
+    // Raw on both sides, so the line discipline passes every byte as it is.
+    termios t{};
+    tcgetattr(m_slave, &t);
+    cfmakeraw(&t);
+    tcsetattr(m_slave, TCSANOW, &t);
+    m_device = QString::fromLocal8Bit(name);
+    m_thread = std::thread([this] { run(); });
+}
+
+PtyPeer::~PtyPeer()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+}
+
+void PtyPeer::run()
+{
+    const char reply = '\x06';
+    while (!m_stop) {
+        pollfd p{m_master, POLLIN, 0};
+        if (poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN))
+            continue;
+        char buffer[256];
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        if (n <= 0)
+            continue;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_received.append(buffer, n);
+        }
+        if (m_answers)
+            for (ssize_t i = 0; i < n; ++i)
+                (void)!::write(m_master, &reply, 1);
+    }
+}
+
+QByteArray PtyPeer::received() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+bool PtyPeer::waitForBytes(int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (received().size() < count) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
