@@ -66,6 +66,8 @@ std::unique_ptr<AnimPart> buildAnim(EditorContext& context)
         QLabel* label5 = Controls::label(grid, QStringLiteral("Label5"), QString(), Rgb::Black);
         label5->setFixedSize(12, 12);
         label5->setAutoFillBackground(true);
+        // Read before its caption: "black box", "= allocated animation LED".
+        Controls::nameByRole(label5, QStringLiteral("black box"));
         grid->legendArea()->addWidget(label5);
         grid->legendArea()->addWidget(Controls::label(grid, QStringLiteral("Label8"),
                                                       QStringLiteral("= allocated animation LED"),

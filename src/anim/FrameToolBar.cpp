@@ -17,9 +17,7 @@ namespace {
 
 QComboBox* frameBox(QWidget* parent, const QString& name, const QString& accessibleName)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
+    auto* box = Controls::comboBox(parent, name, accessibleName);
     for (int f = 0; f < Frames::Count; ++f)
         box->addItem(QStringLiteral("Frame %1").arg(f + 1));
     return box;
@@ -38,8 +36,8 @@ void narrow(QPushButton* button)
 
 FrameToolBar::FrameToolBar(AnimEditor& editor, QWidget* parent)
     : QWidget(parent), m_editor(editor),
-      m_frame(frameBox(this, QStringLiteral("FrameChoice"), QStringLiteral("Frame for the tools"))),
-      m_target(frameBox(this, QStringLiteral("CopyTarget"), QStringLiteral("Frame to copy to")))
+      m_frame(frameBox(this, QStringLiteral("FrameChoice"), QStringLiteral("frame to edit"))),
+      m_target(frameBox(this, QStringLiteral("CopyTarget"), QStringLiteral("copy to frame")))
 {
     setObjectName(QStringLiteral("FrameTools"));
     auto* row = new QHBoxLayout(this);

@@ -77,4 +77,10 @@ struct AppState
     PanelState Panel;
     // True while an exchange with the chain runs; no second one may start until it ends.
     bool LinkBusy = false;
+    // While the start-up runs: the last failure to write a kept file that was reported (which
+    // file or the whole start-up folder, and the number). The start-up writes the marker and
+    // the settings more than once; the same failure again is not reported again until a kept
+    // file has been written. Empty outside the start-up, where every failure is reported.
+    bool StartingUp = false;
+    QString KeptFileFailureReported;
 };

@@ -6,12 +6,16 @@
 #include "platform/Paths.h"
 #include "platform/TextIO.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
 QString settingsNumber(double value)
 {
-    const QString digits = QString::number(std::fabs(value), 'g', 15);
+    // The shortest form that reads back as the same number, so a start-up that writes back
+    // what it read keeps the value.
+    const QString digits = QString::number(std::fabs(value), 'g', QLocale::FloatingPointShortest);
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + u' ';
 }
 
@@ -45,11 +49,48 @@ bool SaveDefaults(AppState& state, const QString& startupFolder, const QString& 
 bool SaveDefaults(AppState& state, Services& services, const QString& historyBoxText)
 {
     AppError error;
-    if (SaveDefaults(state, services.startupFolder, historyBoxText, &error))
+    if (SaveDefaults(state, services.startupFolder, historyBoxText, &error)) {
+        keptFileWritten(state);
         return true;
-    state.ActionText = Paths::join(services.startupFolder, SettingsFileName);
-    services.errors.report(error);
+    }
+    reportKeptFileFailure(state, services, Paths::join(services.startupFolder, SettingsFileName),
+                          error);
     return false;
+}
+
+void reportKeptFileFailure(AppState& state, Services& services, const QString& path,
+                           const AppError& error)
+{
+    const QString folder = services.startupFolder;
+    const bool diskFull = error.number == ErrorNumber::DiskFull;
+    const bool folderRefuses = diskFull || ((error.number == ErrorNumber::PermissionDenied ||
+                                             error.number == ErrorNumber::PathFileAccess) &&
+                                            !folderWritable(folder));
+    const QString key = QString::number(error.number) + u' ' + (folderRefuses ? folder : path);
+    if (state.StartingUp) {
+        if (state.KeptFileFailureReported == key)
+            return;
+        state.KeptFileFailureReported = key;
+    }
+    if (!folderRefuses) {
+        state.ActionText = path;
+        services.errors.report(error);
+        return;
+    }
+    state.ActionText = Paths::native(folder);
+    const QString cause = diskFull ? QStringLiteral("the disk of the start-up folder %1 is full")
+                                   : QStringLiteral("the start-up folder %1 cannot be written");
+    services.errors.report(
+        {error.number, error.description + QStringLiteral(": ") + cause.arg(Paths::native(folder)) +
+                           QStringLiteral(", so Lumora cannot keep its first-run marker, "
+                                          "settings and folder history there (%1 was not "
+                                          "written)")
+                               .arg(Paths::native(path))});
+}
+
+void keptFileWritten(AppState& state)
+{
+    state.KeptFileFailureReported.clear();
 }
 
 QByteArray markerBytes(const QDateTime& when)
@@ -65,6 +106,21 @@ QByteArray historyFileBytes(const QStringList& folders)
     for (const QString& f : folders)
         out += f.toLatin1() + "\r\n";
     return out;
+}
+
+HistoryRead readHistory(const QStringList& lines)
+{
+    HistoryRead r;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || (!r.entries.isEmpty() && line == r.entries.last()))
+            continue;
+        if (r.entries.size() == AppState::HistoryCapacity) {
+            r.overflow = true;
+            break;
+        }
+        r.entries.append(line);
+    }
+    return r;
 }
 
 bool isGridColumns(double value)

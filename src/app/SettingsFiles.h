@@ -30,6 +30,17 @@ bool SaveDefaults(AppState& state, const QString& startupFolder, const QString& 
 struct Services;
 bool SaveDefaults(AppState& state, Services& services, const QString& historyBoxText);
 
+// Reports a failed write of one of the files kept in the start-up folder (`path`), with the
+// path as ActionText. When the folder itself cannot be written or its disk is full, the report
+// says so and names the folder: the marker, the settings and the history then fail alike, and
+// one report that names the cause is what the user needs. A failure that was just reported
+// (the same file or the same folder, the same number) is not reported again until a kept file
+// has been written.
+void reportKeptFileFailure(AppState& state, Services& services, const QString& path,
+                           const AppError& error);
+// A kept file was written: the next failure of the folder is news again.
+void keptFileWritten(AppState& state);
+
 // The marker's one line: "Lumora first loaded ", month-day-year, a blank, the 24-hour time.
 QByteArray markerBytes(const QDateTime& when);
 
@@ -51,6 +62,17 @@ struct SettingsRead
     bool complete = false;
 };
 SettingsRead parseSettings(const QStringList& lines);
+
+// The folder history as the start-up loads it from the history file's lines: empty lines
+// skipped, a line equal to the one kept just before it dropped (equal lines further apart are
+// both kept). `overflow` when more entries follow than the history has room for; `entries`
+// then holds those that fit.
+struct HistoryRead
+{
+    QStringList entries;
+    bool overflow = false;
+};
+HistoryRead readHistory(const QStringList& lines);
 
 // The grid columns the animation and static screens offer.
 bool isGridColumns(double value);

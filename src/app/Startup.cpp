@@ -64,6 +64,16 @@ QString Startup::undecodableFolderText(const QString& folder)
 
 Startup::Outcome Startup::run()
 {
+    m_state.StartingUp = true;
+    m_state.KeptFileFailureReported.clear();
+    const Outcome outcome = runSteps();
+    m_state.StartingUp = false;
+    m_state.KeptFileFailureReported.clear();
+    return outcome;
+}
+
+Startup::Outcome Startup::runSteps()
+{
     const QString folder = m_services.startupFolder;
 
     // 1 to 4: start values.
@@ -94,8 +104,10 @@ Startup::Outcome Startup::run()
     }
 
     // 6: the first-run check.
+    // Opened for reading without waiting; anything but a regular file (a pipe, a folder, a
+    // looping link) is no marker.
     m_firstRun = false;
-    if (!QFileInfo::exists(Paths::join(folder, MarkerFileName)))
+    if (!probeFile(Paths::join(folder, MarkerFileName), nullptr, nullptr))
         firstRunHandling();
 
     // 7 and 8: the settings file.
@@ -134,8 +146,15 @@ Startup::Outcome Startup::run()
         return fail(error);
 
     m_state.HistoryCount = 0;
-    if (!m_firstRun ? !loadHistory(&error) : !writeNewHistory(&error))
+    if (!m_firstRun ? !loadHistory(&error) : !writeNewHistory(&error)) {
+        if (m_firstRun) {
+            // Told once with the folder when the folder is the cause; the start-up ends all
+            // the same.
+            reportKeptFileFailure(m_state, m_services, m_state.ActionText, error);
+            return Outcome::Reported;
+        }
         return fail(error);
+    }
 
     m_state.ActionText = QStringLiteral("Problem at Welcome Message!");
     if (m_firstRun) {
@@ -173,7 +192,7 @@ Startup::Outcome Startup::forgetHistoryBoxFolder(const QString& folder, const Ap
     m_state.ActionText =
         QStringLiteral("Problem with setting LumoraDir.Dir1.Path: the History box folder %1, "
                        "line 4 of %2, cannot be opened. ")
-            .arg(folder, settings) +
+            .arg(shortQuote(folder), settings) +
         (emptied ? QStringLiteral("Line 4 has been emptied, so the next start will not try it.")
                  : QStringLiteral("Line 4 could not be emptied either (%1).")
                        .arg(writeError.description));
@@ -197,11 +216,12 @@ void Startup::firstRunHandling()
 {
     AppError error;
     const QString marker = Paths::join(m_services.startupFolder, MarkerFileName);
-    if (!writeFileAtomic(marker, markerBytes(m_services.clock.now()), &error)) {
+    const QString step = m_state.ActionText;
+    if (writeFileAtomic(marker, markerBytes(m_services.clock.now()), &error)) {
+        keptFileWritten(m_state);
+    } else {
         // The program can go on without the marker; the user must know it will greet again.
-        const QString step = m_state.ActionText;
-        m_state.ActionText = marker;
-        m_services.errors.report(error);
+        reportKeptFileFailure(m_state, m_services, marker, error);
         m_state.ActionText = step;
     }
     m_state.DefaultPath = Paths::systemDriveRoot();
@@ -241,18 +261,17 @@ bool Startup::loadHistory(AppError* error)
     QStringList lines;
     if (!readFileLines(Paths::join(m_services.startupFolder, HistoryFileName), &lines, error))
         return false;
-    for (const QString& line : lines) {
-        if (line.isEmpty() || line == m_state.FolderHistory[m_state.HistoryCount])
-            continue;
-        if (m_state.HistoryCount == AppState::HistoryCapacity) {
-            *error = {ErrorNumber::IndexOutOfRange,
-                      QStringLiteral("The history file holds more than %1 folders")
-                          .arg(AppState::HistoryCapacity)};
-            return false;
-        }
+    const HistoryRead read = readHistory(lines);
+    for (const QString& entry : read.entries) {
         ++m_state.HistoryCount;
-        m_state.FolderHistory[m_state.HistoryCount] = line;
-        m_screens.addHistoryEntry(line);
+        m_state.FolderHistory[std::size_t(m_state.HistoryCount)] = entry;
+        m_screens.addHistoryEntry(entry);
+    }
+    if (read.overflow) {
+        *error = {ErrorNumber::IndexOutOfRange,
+                  QStringLiteral("The history file holds more than %1 folders")
+                      .arg(AppState::HistoryCapacity)};
+        return false;
     }
     return true;
 }
@@ -260,5 +279,8 @@ bool Startup::loadHistory(AppError* error)
 bool Startup::writeNewHistory(AppError* error)
 {
     m_state.ActionText = Paths::join(m_services.startupFolder, HistoryFileName);
-    return writeFileAtomic(m_state.ActionText, historyFileBytes({m_services.startupFolder}), error);
+    if (!writeFileAtomic(m_state.ActionText, historyFileBytes({m_services.startupFolder}), error))
+        return false;
+    keptFileWritten(m_state);
+    return true;
 }

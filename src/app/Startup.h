@@ -54,6 +54,7 @@ public:
     static QString undecodableFolderText(const QString& folder);
 
 private:
+    Outcome runSteps();
     void firstRunHandling();
     bool readSettings();
     bool loadHistory(AppError* error);

@@ -10,27 +10,93 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
-// Assistive tools see a box as the editable text it is, with its text as value.
-class DisplayBoxAccessible : public QAccessibleWidget
+// Assistive tools see a box as the editable text it is: its text (the display's number, or
+// the character the display is to show) as value and through the text interface, and the
+// chosen display as the selected box.
+class DisplayBoxAccessible : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface
 {
 public:
     explicit DisplayBoxAccessible(DisplayBox* box)
         : QAccessibleWidget(box, QAccessible::EditableText)
     {}
+
+    DisplayBox* box() const { return static_cast<DisplayBox*>(object()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<const DisplayBox*>(object())->text();
+            return box()->text();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
         s.selectable = true;
-        s.selected = static_cast<const DisplayBox*>(object())->isMarked();
+        s.selected = box()->isMarked();
         return s;
+    }
+
+    // The text interface: no selection; the cursor stands after the text, where typing goes.
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return characterCount(); }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString t = box()->text();
+        startOffset = std::clamp(startOffset, 0, int(t.size()));
+        endOffset = std::clamp(endOffset, startOffset, int(t.size()));
+        return t.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+    // Editing through a tool changes the text as typing does.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        QString t = box()->text();
+        t.remove(startOffset, endOffset - startOffset);
+        box()->setText(t);
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        QString t = box()->text();
+        t.insert(std::clamp(offset, 0, int(t.size())), text);
+        box()->setText(t);
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        QString t = box()->text();
+        t.replace(startOffset, endOffset - startOffset, text);
+        box()->setText(t);
     }
 };
 
@@ -67,8 +133,15 @@ void DisplayBox::setText(const QString& text)
 {
     if (text == m_text)
         return;
+    const QString old = m_text;
     m_text = text;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, old, text);
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleValueChangeEvent value(this, text);
+        QAccessible::updateAccessibility(&value);
+    }
 }
 
 void DisplayBox::setColour(const QColor& colour)
@@ -107,6 +180,20 @@ void DisplayBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DisplayBox::keyPressEvent(QKeyEvent* event)
 {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit doubleClicked(m_index);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        emit arrowPressed(m_index, Qt::Key(event->key()));
+        return;
+    default:
+        break;
+    }
     if (event->key() == Qt::Key_Backspace) {
         QString t = m_text;
         t.chop(1);
@@ -124,6 +211,7 @@ void DisplayBox::keyPressEvent(QKeyEvent* event)
 void DisplayBox::focusInEvent(QFocusEvent* event)
 {
     update();
+    emit focused(m_index);
     QWidget::focusInEvent(event);
 }
 
@@ -139,8 +227,13 @@ void DisplayBox::paintEvent(QPaintEvent*)
     const QRect r = rect();
     p.fillRect(r, m_colour);
     const bool dark = m_colour.lightness() < 96;
-    p.setPen(hasFocus() ? QColor(Qt::blue) : QColor(0x80, 0x80, 0x80));
+    p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // Two pixels wide, in a colour that stands out on the cyan and the black box alike.
+        p.setPen(QPen(dark ? QColor(Qt::yellow) : QColor(Qt::blue), 2));
+        p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+    }
     p.setPen(dark ? Qt::white : Qt::black);
     p.drawText(r.adjusted(1, 0, -1, 0), int(m_alignment), m_text);
 }

@@ -29,7 +29,13 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // A double-click, or Enter while the box has the keyboard focus: the display is chosen.
     void doubleClicked(int index);
+    // An arrow key while the box has the keyboard focus: the grid moves the focus to the
+    // neighbouring box on the screen.
+    void arrowPressed(int index, Qt::Key key);
+    // The box took the keyboard focus.
+    void focused(int index);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

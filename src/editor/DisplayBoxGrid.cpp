@@ -5,6 +5,7 @@
 #include "widgets/Controls.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QLabel>
@@ -43,7 +44,8 @@ void DisplayBoxGrid::buildControls()
     auto* counts = new QHBoxLayout;
     auto* label3 =
         Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Displays (max 128)"));
-    m_text2 = Controls::textBox(this, QStringLiteral("Text2"), m_grid->countText());
+    m_text2 = Controls::textBox(this, QStringLiteral("Text2"), m_grid->countText(),
+                                QStringLiteral("Display count"));
     m_text2->setAlignment(Qt::AlignCenter);
     m_text2->setFixedWidth(m_text2->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     label3->setBuddy(m_text2);
@@ -56,6 +58,9 @@ void DisplayBoxGrid::buildControls()
         auto* option =
             Controls::optionButton(this, Controls::arrayName(QStringLiteral("Option1"), i),
                                    QString::number(DisplayBoxes::ColumnChoices[i - 1]), Rgb::Green);
+        // A number alone does not say what it counts.
+        option->setAccessibleName(
+            QStringLiteral("%1 columns").arg(DisplayBoxes::ColumnChoices[i - 1]));
         m_options[std::size_t(i - 1)] = option;
         m_optionGroup->addButton(option, i);
         counts->addWidget(option);
@@ -80,6 +85,7 @@ void DisplayBoxGrid::buildControls()
 
     m_boxArea = new QWidget(this);
     m_boxArea->setObjectName(QStringLiteral("DisplayBoxes"));
+    m_boxArea->setAccessibleName(QStringLiteral("display boxes"));
     // Room for the widest row (24 boxes) and the most rows (sixteen of 8).
     const int widest =
         DisplayBoxes::LeftEdge + DisplayBoxes::ColumnStep * 23 + DisplayBoxes::BoxSize.width();
@@ -143,6 +149,8 @@ void DisplayBoxGrid::buildBoxes()
         if (k == m_grid->markedBox())
             b->setMarked(true);
         connect(b, &DisplayBox::doubleClicked, m_grid, &DisplayBoxGridState::chooseDisplay);
+        connect(b, &DisplayBox::arrowPressed, this, &DisplayBoxGrid::moveFocus);
+        connect(b, &DisplayBox::focused, this, &DisplayBoxGrid::setTabStop);
         m_boxes[std::size_t(k)] = b;
     }
     for (int i = 0; i < RowCaptions; ++i) {
@@ -173,6 +181,49 @@ void DisplayBoxGrid::showPlan()
     }
     for (QLabel* caption : m_rowCaptions)
         caption->hide();
+    if (m_tabStop < 0 || m_tabStop >= plan.shown)
+        setTabStop(
+            m_grid->markedBox() >= 0 && m_grid->markedBox() < plan.shown ? m_grid->markedBox() : 0);
+}
+
+void DisplayBoxGrid::setTabStop(int k)
+{
+    // One box at a time takes the focus from Tab, so the grid is one stop in the screen's
+    // order; the arrows move between its boxes.
+    if (m_tabStop >= 0 && m_tabStop != k)
+        m_boxes[std::size_t(m_tabStop)]->setFocusPolicy(Qt::ClickFocus);
+    m_tabStop = k;
+    m_boxes[std::size_t(k)]->setFocusPolicy(Qt::StrongFocus);
+}
+
+void DisplayBoxGrid::moveFocus(int k, Qt::Key key)
+{
+    // Boxes rise from right to left along a row, rows from top to bottom.
+    const GridPlan& plan = m_grid->plan();
+    const int columns = plan.columns;
+    if (columns < 1)
+        return;
+    int to = k;
+    switch (key) {
+    case Qt::Key_Left:
+        to = (k % columns) + 1 < columns ? k + 1 : k;
+        break;
+    case Qt::Key_Right:
+        to = k % columns > 0 ? k - 1 : k;
+        break;
+    case Qt::Key_Up:
+        to = k - columns;
+        break;
+    case Qt::Key_Down:
+        to = k + columns;
+        break;
+    default:
+        return;
+    }
+    if (to == k || to < 0 || to >= plan.shown)
+        return;
+    setTabStop(to);
+    m_boxes[std::size_t(to)]->setFocus(Qt::OtherFocusReason);
 }
 
 void DisplayBoxGrid::showCountText(const QString& text)
@@ -201,4 +252,8 @@ void DisplayBoxGrid::showMark()
     const int marked = m_grid->markedBox();
     for (int k = 0; k < DisplayBoxes::Count; ++k)
         m_boxes[std::size_t(k)]->setMarked(k == marked);
+    // Tab comes into the grid at the chosen display, unless the user is moving among the boxes.
+    QWidget* focus = QApplication::focusWidget();
+    if (marked >= 0 && marked < m_grid->plan().shown && !(focus && m_boxArea->isAncestorOf(focus)))
+        setTabStop(marked);
 }

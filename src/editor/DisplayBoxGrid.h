@@ -85,6 +85,9 @@ private:
     void showOption(int i);
     void showPlan();
     void showMark();
+    // The box that Tab reaches, and the arrows' move from box k to its neighbour on screen.
+    void setTabStop(int k);
+    void moveFocus(int k, Qt::Key key);
 
     DisplayBoxGridState* m_grid;
     // True while the controls take what the state says, so that their change signals are
@@ -97,4 +100,5 @@ private:
     std::array<QLabel*, 33> m_rowCaptions{};
     QBoxLayout* m_legend = nullptr;
     QWidget* m_boxArea = nullptr;
+    int m_tabStop = -1;
 };

@@ -80,7 +80,9 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
     m_selectedFile->installEventFilter(this);
     m_label22 =
         Controls::label(this, QStringLiteral("Label22"), QStringLiteral("New Name"), Rgb::Cyan);
-    m_text4 = Controls::textBox(this, QStringLiteral("Text4"));
+    m_text4 =
+        Controls::textBox(this, QStringLiteral("Text4"), QString(), QStringLiteral("New name"));
+    m_label22->setBuddy(m_text4);
     // The new-name row keeps its room while hidden, so the window does not jump.
     for (QWidget* w : {static_cast<QWidget*>(m_label22), static_cast<QWidget*>(m_text4)}) {
         QSizePolicy p = w->sizePolicy();

@@ -30,8 +30,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Tab goes through the editor's controls, then the panel's, then the program's own, each
+    // area in the order it reads on the screen: row by row, left to right. Set at the first
+    // Tab or Shift+Tab in the shown window, when every part is placed.
+    void orderTabs();
+
+    bool m_tabsOrdered = false;
     QBoxLayout* m_editor;
     QBoxLayout* m_panel;
     QBoxLayout* m_controls;

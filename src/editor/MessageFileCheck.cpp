@@ -62,6 +62,10 @@ bool confirmLoad(Dialogs& dialogs, const QString& path)
     const QString tooLarge = sizeQuestion(path, QFileInfo(path).size());
     if (!tooLarge.isEmpty())
         return confirm(dialogs, tooLarge); // one question is enough
+    // Anything but a regular file is left to the reader, which reports it; a pipe's open
+    // here would wait for a writer.
+    if (!probeFile(path, nullptr, nullptr))
+        return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true;

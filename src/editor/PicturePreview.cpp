@@ -66,13 +66,13 @@ PicturePreview::PicturePreview(const PictureRead& picture, const LedGridShape& s
     m_cells->setFocusPolicy(Qt::NoFocus);
 
     m_target->setObjectName(QStringLiteral("PictureTarget"));
-    m_target->setAccessibleName(QStringLiteral("Where the picture goes"));
+    Controls::nameByRole(m_target, QStringLiteral("Where the picture goes"));
     for (const PictureTarget& t : m_targets)
         m_target->addItem(t.name);
     m_target->setCurrentIndex(std::clamp(chosenTarget, 0, int(m_targets.size()) - 1));
 
     m_fit->setObjectName(QStringLiteral("PictureFit"));
-    m_fit->setAccessibleName(QStringLiteral("How the picture is fitted"));
+    Controls::nameByRole(m_fit, QStringLiteral("How the picture is fitted"));
     m_fit->addItems({QStringLiteral("Fit to height"), QStringLiteral("Fit to width"),
                      QStringLiteral("Stretch")});
 

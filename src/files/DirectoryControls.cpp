@@ -155,16 +155,26 @@ bool DirectoryControls::eventFilter(QObject* watched, QEvent* event)
         m_screen.showFullPath();
         return true;
     }
+    // Enter in the chosen file's box shows its full path, as a double-click does, rather
+    // than pressing Make File.
+    if (watched == m_text1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_screen.showFullPath();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void DirectoryControls::buildControls(Services& services)
 {
     m_label14 = Controls::label(this, QStringLiteral("Label14"), QStringLiteral("History:"));
-    m_combo1 = new QComboBox(this);
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->setAccessibleName(QStringLiteral("History"));
+    m_combo1 = Controls::comboBox(this, QStringLiteral("Combo1"), QStringLiteral("History"));
     m_combo1->setEditable(true);
+    // The box's own text box, where a folder may be typed.
+    Controls::nameByRole(m_combo1->lineEdit(), QStringLiteral("History folder"));
+    m_label14->setBuddy(m_combo1);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
     m_combo1->setMinimumContentsLength(40);
 

@@ -315,12 +315,12 @@ bool DirectoryScreen::showFileDetails(const QString& name)
 {
     const QString full = fullName(name);
     m_state.ActionText = full;
-    QFile file(full);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(fileError(file));
+    AppError error;
+    // Opened without waiting: a pipe among the files would otherwise freeze the screen.
+    if (!probeFile(full, nullptr, &error)) {
+        report(error);
         return false;
     }
-    file.close();
     m_state.ActionText.clear();
     const QFileInfo info(full);
     m_view.selected = name;
@@ -340,14 +340,13 @@ bool DirectoryScreen::chooseFile(const QString& name)
     m_state.SelectedPath[screen] = full;
     m_state.SelectedName[screen] = name;
     m_state.ActionText = full;
-    QFile file(full);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(fileError(file));
+    qint64 length = 0;
+    AppError error;
+    if (!probeFile(full, &length, &error)) {
+        report(error);
         return false;
     }
-    const qint64 length = file.size();
     m_state.ActionText.clear();
-    file.close();
     m_state.SelectedBytes[screen] = QString::number(FileNames::shownBytes(length));
     // A file the editor could not load leaves the screen open, so another can be chosen.
     if (DirectoryClient* c = client(screen); c && !c->reloadFile()) {

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -58,6 +59,22 @@ FileList::FileList(QWidget* parent) : QListWidget(parent)
             [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit fileDoubleClicked(item->text()); });
+}
+
+void FileList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Taken here, so it does not reach the screen's default button (Make File).
+        event->accept();
+        if (QListWidgetItem* item = currentItem())
+            emit fileDoubleClicked(item->text());
+        return;
+    }
+    QListWidgetItem* before = currentItem();
+    QListWidget::keyPressEvent(event);
+    QListWidgetItem* after = currentItem();
+    if (after && after != before)
+        emit fileClicked(after->text());
 }
 
 bool listFiles(const QString& folder, const QString& pattern, QStringList* names, int* undecodable,

@@ -35,6 +35,11 @@ signals:
     void fileClicked(const QString& name);
     void fileDoubleClicked(const QString& name);
 
+protected:
+    // Enter chooses the current file as a double-click does; moving to a file with the keys
+    // shows its details as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void setUnreadable(int count);
     // The one size of every row: that of the widest name, so no name is cut.

@@ -1,5 +1,7 @@
 #include "files/FileNames.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace FileNames {
@@ -44,22 +46,49 @@ QString listingPattern(int screen, bool filterOn, const QString& filterText,
     return listingPrefix(screen) + (filterOn ? filterText : QString()) + filePattern;
 }
 
-static char32_t folded(QChar c)
+// One key per character for "case ignored", the same on both sides of every comparison: the
+// lower case of the upper case, so that a capital typed in a filter finds the names whose
+// letter only upper-cases to it ("I" finds dotless "ı" and dotted "İ" alike, "S" the long s).
+static char32_t folded(char32_t c)
 {
-    return c.toCaseFolded().unicode();
+    // Dotted capital I lower-cases to "i" and a combining dot, two characters: "i" is its key.
+    if (c == 0x130)
+        return U'i';
+    return QChar::toLower(QChar::toUpper(c));
 }
 
-bool wildcardMatch(QStringView pattern, QStringView name)
+static char32_t folded(QChar c)
 {
+    return folded(char32_t(c.unicode()));
+}
+
+bool wildcardMatch(QStringView patternText, QStringView nameText)
+{
+    // Whole characters, so that "?" is one character and letters beyond the basic plane
+    // compare by their case too.
+    using Chars = QVarLengthArray<char32_t, 128>;
+    const auto keys = [](QStringView text, bool pattern) {
+        Chars out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t c = text[i].unicode();
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+            out.append(pattern && (c == U'*' || c == U'?') ? c : folded(c));
+        }
+        return out;
+    };
+    const Chars pattern = keys(patternText, true);
+    const Chars name = keys(nameText, false);
     // Greedy match with one back-track point: the last "*" seen and where it began to eat.
     qsizetype p = 0, n = 0;
     qsizetype star = -1, starName = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == u'*') {
+        if (p < pattern.size() && pattern[p] == U'*') {
             star = p++;
             starName = n;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == u'?' || folded(pattern[p]) == folded(name[n]))) {
+        } else if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == name[n])) {
             ++p;
             ++n;
         } else if (star >= 0) {
@@ -69,7 +98,7 @@ bool wildcardMatch(QStringView pattern, QStringView name)
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == u'*')
+    while (p < pattern.size() && pattern[p] == U'*')
         ++p;
     return p == pattern.size();
 }

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextEditor.h"
+#include "platform/TextIO.h"
 #include "app/NotesFile.h"
 
 #include <QFile>
@@ -90,12 +91,11 @@ void NewFiles::openNotes()
     // A start-up folder without the notes gets the installed program's copy first.
     NotesFile::provide(m_services);
     const QString path = Paths::join(m_services.startupFolder, NotesFile::name());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_services.errors.report(fileError(file));
+    AppError error;
+    if (!probeFile(path, nullptr, &error)) {
+        m_services.errors.report(error);
         return;
     }
-    file.close();
     QString why;
     if (!m_services.editor.open(path, &why)) {
         m_services.errors.report(editorError(why));

@@ -19,11 +19,11 @@
 
 #include <algorithm>
 
-RoundedFrame::RoundedFrame(const QString& name, QWidget* parent)
+RoundedFrame::RoundedFrame(const QString& name, const QString& role, QWidget* parent)
     : QFrame(parent), m_colour(0x00, 0x00, 0xC0)
 {
     setObjectName(name);
-    setAccessibleName(name);
+    setAccessibleName(role);
 }
 
 void RoundedFrame::paintEvent(QPaintEvent* event)
@@ -81,7 +81,8 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     column->setContentsMargins(0, 0, 0, 0);
 
     // Program-mode box: Program Mode on top, the group below in two columns.
-    auto* programBox = new RoundedFrame(QStringLiteral("ProgramBox"), this);
+    auto* programBox =
+        new RoundedFrame(QStringLiteral("ProgramBox"), QStringLiteral("Program mode group"), this);
     auto* program = new QGridLayout(programBox);
     program->setContentsMargins(8, 8, 8, 8);
     program->addWidget(addButton(Command::ProgramMode, Rgb::Green, controls), 0, 0, 1, 2);
@@ -115,7 +116,8 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
         column->addWidget(addButton(Command::ShowSync, Rgb::Green));
 
     // Run-mode box: Run Mode on top, then moving, animation and static, stop on the left.
-    auto* runBox = new RoundedFrame(QStringLiteral("RunBox"), this);
+    auto* runBox =
+        new RoundedFrame(QStringLiteral("RunBox"), QStringLiteral("Run mode group"), this);
     auto* run = new QGridLayout(runBox);
     run->setContentsMargins(8, 8, 8, 8);
     run->addWidget(addButton(Command::RunMode, Rgb::Green, controls), 0, 0, 1, 2);
@@ -140,9 +142,12 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
         column->addWidget(addButton(Command::SendScrollRate, Rgb::Yellow));
     } else if (anim) {
         auto* rate = new QHBoxLayout;
-        rate->addWidget(
-            Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Rate"), Rgb::Cyan));
-        m_rateBox = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("10"));
+        auto* rateLabel =
+            Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Rate"), Rgb::Cyan);
+        rate->addWidget(rateLabel);
+        m_rateBox = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("10"),
+                                      QStringLiteral("Animation rate"));
+        rateLabel->setBuddy(m_rateBox);
         m_rateBox->setToolTip(QStringLiteral("Rate of animation (range 1 to 1000)"));
         rate->addWidget(m_rateBox);
         rate->addWidget(addButton(Command::SendRate, Rgb::Cyan));
@@ -168,6 +173,8 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     m_stop = Controls::button(m_progressStrip, QStringLiteral("StopSend"), QStringLiteral("Stop"),
                               Rgb::Yellow);
     m_stop->setToolTip(QStringLiteral("Stop the download after the byte on its way (Esc)"));
+    // The animation test has a Stop of its own on the same screen.
+    m_stop->setAccessibleName(QStringLiteral("Stop sending"));
     m_stop->setFocusPolicy(Qt::NoFocus);
     // As narrow as its caption allows, so the progress line keeps most of the strip.
     m_stop->setFixedWidth(m_stop->fontMetrics().horizontalAdvance(QStringLiteral("Stop")) +

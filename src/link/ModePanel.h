@@ -21,7 +21,8 @@ class RoundedFrame : public QFrame
 {
     Q_OBJECT
 public:
-    explicit RoundedFrame(const QString& name, QWidget* parent = nullptr);
+    // `role` is what assistive tools call the box.
+    RoundedFrame(const QString& name, const QString& role, QWidget* parent = nullptr);
     QColor borderColour() const { return m_colour; }
     int borderWidth() const { return m_width; }
 

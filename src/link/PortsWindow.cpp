@@ -44,15 +44,17 @@ PortsWindow::PortsWindow(AppState& state, Services& services, const SerialPortLi
          QStringLiteral("USB product")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move between the rows; Tab goes on to the next control.
+    m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     m_com1 = new QComboBox(this);
     m_com1->setObjectName(QStringLiteral("Com1Device"));
-    m_com1->setAccessibleName(QStringLiteral("COM1 opens"));
+    Controls::nameByRole(m_com1, QStringLiteral("COM1 opens"));
     m_com2 = new QComboBox(this);
     m_com2->setObjectName(QStringLiteral("Com2Device"));
-    m_com2->setAccessibleName(QStringLiteral("COM2 opens"));
+    Controls::nameByRole(m_com2, QStringLiteral("COM2 opens"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Com1 opens:"), m_com1);
     form->addRow(QStringLiteral("Com2 opens:"), m_com2);
@@ -78,6 +80,10 @@ PortsWindow::PortsWindow(AppState& state, Services& services, const SerialPortLi
     layout->addLayout(form);
     layout->addWidget(m_note);
     layout->addLayout(buttons);
+    // Tab reads the buttons' row from left to right.
+    setTabOrder(m_com2, m_refresh);
+    setTabOrder(m_refresh, m_save);
+    setTabOrder(m_save, m_close);
     resize(640, 320);
 }
 
@@ -94,14 +100,14 @@ void PortsWindow::open()
     m_map.clear();
     QString problem;
     const QString path = mapPath();
-    if (QFile::exists(path)) {
-        QStringList lines;
+    if (nameExists(path)) {
+        QByteArray bytes;
         AppError error;
         m_state.ActionText = Paths::native(path);
-        if (!readFileLines(path, &lines, &error)) {
+        if (!readFileBytes(path, &bytes, &error)) {
             problem = error.description;
             m_services.errors.report(error);
-        } else if (!PortNames::parseMap(lines, &m_map, &problem)) {
+        } else if (!PortNames::parseMap(PortNames::mapFileLines(bytes), &m_map, &problem)) {
             m_services.errors.report(AppError{ErrorNumber::BadFileName, problem});
         } else {
             m_state.ActionText.clear();
@@ -115,7 +121,7 @@ void PortsWindow::open()
     if (!problem.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
                 QStringLiteral("%1 could not be read, so it is left as it is until you save: %2")
-                    .arg(Paths::native(path), problem);
+                    .arg(Paths::native(path), shortQuote(problem));
     Controls::setCaption(m_note, text);
 
     // Opened over the screen it came from; left where the user put it once it has been shown.
@@ -138,7 +144,7 @@ void PortsWindow::fillTable(const QList<SerialPortEntry>& ports)
         const QStringList cells{p.device,       p.description,     p.manufacturer,
                                 p.serialNumber, usbId(p.vendorId), usbId(p.productId)};
         for (int c = 0; c < cells.size(); ++c)
-            m_table->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+            m_table->setItem(r, c, new QTableWidgetItem(PortNames::shownCell(cells.at(c))));
     }
 }
 
@@ -148,10 +154,7 @@ void PortsWindow::fillChoice(QComboBox* box, int comPort, const QList<SerialPort
     box->addItem(QStringLiteral("%1 (not mapped)").arg(PortNames::platformName(comPort)),
                  QString());
     for (const SerialPortEntry& p : ports)
-        box->addItem(p.description.isEmpty()
-                         ? p.device
-                         : QStringLiteral("%1 - %2").arg(p.device, p.description),
-                     p.device);
+        box->addItem(PortNames::choiceText(p.device, p.description), p.device);
     const QString mapped = m_map.value(comPort);
     if (mapped.isEmpty())
         return;
@@ -159,7 +162,9 @@ void PortsWindow::fillChoice(QComboBox* box, int comPort, const QList<SerialPort
     if (at < 0) {
         // A device the file names that is not on the list (unplugged, or a simulator's link)
         // stays choosable, so saving the other port does not drop it.
-        box->addItem(QStringLiteral("%1 (in %2)").arg(mapped, PortNames::MapFileName), mapped);
+        box->addItem(
+            QStringLiteral("%1 (in %2)").arg(PortNames::shownCell(mapped), PortNames::MapFileName),
+            mapped);
         at = box->count() - 1;
     }
     box->setCurrentIndex(at);
@@ -181,7 +186,7 @@ bool PortsWindow::save()
     bool ok = true;
     if (map.isEmpty()) {
         // Nothing mapped: the ports are the platform's own, which is what no file means.
-        if (QFile::exists(path) && !QFile::remove(path)) {
+        if (nameExists(path) && !QFile::remove(path)) {
             error = AppError{ErrorNumber::PathFileAccess,
                              QStringLiteral("%1 could not be removed").arg(Paths::native(path))};
             ok = false;
@@ -190,7 +195,7 @@ bool PortsWindow::save()
         ok = writeFileAtomic(path, PortNames::mapFileBytes(map), &error);
     }
     if (!ok) {
-        Controls::setCaption(m_note, QStringLiteral("Not saved: ") + error.description);
+        Controls::setCaption(m_note, QStringLiteral("Not saved: ") + shortQuote(error.description));
         m_services.errors.report(error);
         return false;
     }
@@ -198,7 +203,9 @@ bool PortsWindow::save()
     m_map = map;
     QStringList said;
     for (int n : {1, 2})
-        said << QStringLiteral("COM%1 opens %2").arg(n).arg(PortNames::deviceName(n, map));
+        said << QStringLiteral("COM%1 opens %2")
+                    .arg(n)
+                    .arg(PortNames::shownCell(PortNames::deviceName(n, map)));
     Controls::setCaption(m_note, QStringLiteral("Saved to %1: %2.")
                                      .arg(Paths::native(path), said.join(QStringLiteral(", "))));
     return true;

@@ -28,19 +28,25 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("MovingEditor"));
 
-    m_text1 = Controls::textBox(this, QStringLiteral("Text1"));
-    m_text2 = Controls::textBox(this, QStringLiteral("Text2"));
+    m_text1 =
+        Controls::textBox(this, QStringLiteral("Text1"), QString(), QStringLiteral("Pre-Text"));
+    m_text2 =
+        Controls::textBox(this, QStringLiteral("Text2"), QString(), QStringLiteral("Post-Text"));
     // The text lines take any length: a line box would otherwise cut a loaded or pasted
     // line at 32767 characters, and the next save would lose the rest.
     for (QLineEdit* box : {m_text1, m_text2})
         box->setMaxLength(std::numeric_limits<int>::max());
-    m_text3 = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("30"));
+    m_text3 = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("30"),
+                                QStringLiteral("Scroll rate"));
     m_text3->setToolTip(QStringLiteral("Sets Scroll Rate   (5 to 120  Fastest to Slowest) "));
     m_text3->setFixedWidth(48);
     m_preLength =
         Controls::label(this, QStringLiteral("PreLength"), QStringLiteral("0 Bytes"), Rgb::Cyan);
     m_postLength =
         Controls::label(this, QStringLiteral("PostLength"), QStringLiteral("0 Bytes"), Rgb::Cyan);
+    // The two counts read alike; a tool tells them apart by what they count.
+    m_preLength->setAccessibleDescription(QStringLiteral("length of the pre-text"));
+    m_postLength->setAccessibleDescription(QStringLiteral("length of the post-text"));
     m_label1 = Controls::label(this, QStringLiteral("Label1"),
                                QStringLiteral(" Columns/ Bytes = 0"), Rgb::Cyan);
     m_totalBytes = Controls::label(this, QStringLiteral("TotalBytes"),
@@ -83,17 +89,22 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     top->addWidget(m_saveBlock, 1, 0, 1, 2, Qt::AlignLeft);
 
     auto* texts = new QGridLayout;
-    texts->addWidget(Controls::label(this, QStringLiteral("Pre_text"), QStringLiteral("Pre-Text")),
-                     0, 0);
+    auto* preLabel = Controls::label(this, QStringLiteral("Pre_text"), QStringLiteral("Pre-Text"));
+    preLabel->setBuddy(m_text1);
+    texts->addWidget(preLabel, 0, 0);
     texts->addWidget(m_text1, 0, 1);
     texts->addWidget(m_preLength, 0, 2);
-    texts->addWidget(
-        Controls::label(this, QStringLiteral("Post_Text"), QStringLiteral("Post-Text")), 1, 0);
+    auto* postLabel =
+        Controls::label(this, QStringLiteral("Post_Text"), QStringLiteral("Post-Text"));
+    postLabel->setBuddy(m_text2);
+    texts->addWidget(postLabel, 1, 0);
     texts->addWidget(m_text2, 1, 1);
     texts->addWidget(m_postLength, 1, 2);
     auto* rate = new QHBoxLayout;
-    rate->addWidget(
-        Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Rate "), Rgb::Cyan));
+    auto* rateLabel =
+        Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Rate "), Rgb::Cyan);
+    rateLabel->setBuddy(m_text3);
+    rate->addWidget(rateLabel);
     rate->addWidget(m_text3);
     rate->addStretch(1);
     texts->addLayout(rate, 2, 1);

@@ -4,15 +4,15 @@
 
 #include <QStorageInfo>
 
-QStringList SystemDriveList::roots() const
+QStringList driveRoots(const QList<MountedVolume>& volumes)
 {
     QStringList out;
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        if (!v.isValid() || !v.isReady())
+    for (const MountedVolume& v : volumes) {
+        if (!v.valid || !v.ready || v.rootPath.isEmpty())
             continue;
 #ifndef Q_OS_WIN
         // Kernel and memory file systems hold no message files.
-        const QByteArray fs = v.fileSystemType();
+        const QByteArray& fs = v.fileSystemType;
         if (fs == "proc" || fs == "sysfs" || fs == "devpts" || fs == "cgroup" || fs == "cgroup2" ||
             fs == "tmpfs" || fs == "devtmpfs" || fs == "mqueue" || fs == "debugfs" ||
             fs == "securityfs" || fs == "pstore" || fs == "bpf" || fs == "tracefs" ||
@@ -20,7 +20,7 @@ QStringList SystemDriveList::roots() const
             fs == "binfmt_misc")
             continue;
 #endif
-        const QString root = Paths::native(v.rootPath());
+        const QString root = Paths::native(v.rootPath);
         if (!out.contains(root))
             out.append(root);
     }
@@ -29,4 +29,12 @@ QStringList SystemDriveList::roots() const
         out.prepend(system);
     out.sort();
     return out;
+}
+
+QStringList SystemDriveList::roots() const
+{
+    QList<MountedVolume> volumes;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        volumes.append({v.rootPath(), v.fileSystemType(), v.isValid(), v.isReady()});
+    return driveRoots(volumes);
 }

@@ -38,7 +38,14 @@ AppError errorFromErrno(int err)
 #endif
         e.number = ErrorNumber::DiskNotReady;
         break;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        e.number = ErrorNumber::DiskFull;
+        break;
     case ENAMETOOLONG:
+    case ELOOP:
     case EINVAL:
     case EISDIR:
         e.number = ErrorNumber::BadFileName;

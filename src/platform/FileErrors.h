@@ -13,6 +13,8 @@ constexpr int IndexOutOfRange = 9;
 constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;
 constexpr int DeviceIo = 57;
+// No room left on the disk (or in the user's quota) for what is written.
+constexpr int DiskFull = 61;
 constexpr int PastEndOfFile = 62;
 constexpr int DeviceUnavailable = 68;
 constexpr int PermissionDenied = 70;

@@ -1,5 +1,9 @@
 #include "platform/PortNames.h"
 
+#include "platform/TextIO.h"
+
+#include <QFile>
+
 namespace PortNames {
 
 QString platformName(int comPort)
@@ -26,7 +30,7 @@ bool parseMap(const QStringList& lines, QMap<int, QString>* map, QString* proble
                 *problem = QStringLiteral("Line %1 of %2 (\"%3\") %4. Each line must read "
                                           "like COM1=/dev/ttyUSB0.")
                                .arg(i + 1)
-                               .arg(MapFileName, line, why);
+                               .arg(MapFileName, shortQuote(line), why);
             map->clear();
             return false;
         };
@@ -69,8 +73,33 @@ QByteArray mapFileBytes(const QMap<int, QString>& map)
 {
     QByteArray bytes;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
-        bytes += QStringLiteral("COM%1=%2\r\n").arg(it.key()).arg(it.value()).toLocal8Bit();
+        bytes +=
+            "COM" + QByteArray::number(it.key()) + '=' + QFile::encodeName(it.value()) + "\r\n";
     return bytes;
+}
+
+QStringList mapFileLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    for (const QByteArray& line : splitLines(bytes))
+        lines.append(QFile::decodeName(line));
+    return lines;
+}
+
+QString shownCell(const QString& text)
+{
+    QString line = shortQuote(text);
+    for (QChar& c : line)
+        if (c == u'\r' || c == u'\n' || c == u'\t')
+            c = u' ';
+    return line;
+}
+
+QString choiceText(const QString& device, const QString& description)
+{
+    return description.isEmpty()
+               ? shownCell(device)
+               : QStringLiteral("%1 - %2").arg(shownCell(device), shownCell(description));
 }
 
 QString permissionHint(const QString& device)

@@ -28,8 +28,21 @@ QString deviceName(int comPort, const QMap<int, QString>& map);
 QString describe(int comPort, const QString& device);
 
 // The map file's bytes for `map`: one "COMn=device" line per port in number order, each
-// ended by carriage return and line feed.
+// ended by carriage return and line feed. Devices are file names, so they are written in the
+// file system's encoding.
 QByteArray mapFileBytes(const QMap<int, QString>& map);
+
+// The lines of the map file's bytes, decoded as they were written (the file system's
+// encoding), so a device saved by the Ports window opens as itself.
+QStringList mapFileLines(const QByteArray& bytes);
+
+// How the Ports window offers a port of the machine: the device, and its description when
+// the system gives one. Both come from the system's device data, so each is cut to a short
+// quote and kept on one line.
+QString choiceText(const QString& device, const QString& description);
+
+// One cell of the Ports window's table: the system's text as a short quote on one line.
+QString shownCell(const QString& text);
 
 // What a user who may not open `device` does about it, to follow the platform's own text.
 QString permissionHint(const QString& device);

@@ -1,10 +1,38 @@
 #include "platform/TextEditor.h"
 
+#include "platform/TextIO.h"
+
 #include <QFileInfo>
 #include <QObject>
 #include <QProcess>
 
 #include <vector>
+
+static QString shownLine(const QByteArray& line)
+{
+    return shortQuote(QString::fromLocal8Bit(line).trimmed());
+}
+
+void LauncherOutput::add(const QByteArray& piece)
+{
+    m_pending += piece;
+    qsizetype start = 0;
+    for (qsizetype end = m_pending.indexOf('\n'); end >= 0;
+         start = end + 1, end = m_pending.indexOf('\n', start)) {
+        const QString line = shownLine(m_pending.mid(start, end - start));
+        if (!line.isEmpty())
+            m_last = line;
+    }
+    m_pending.remove(0, start);
+    if (m_pending.size() > 2 * Held)
+        m_pending = m_pending.left(Held) + m_pending.right(Held);
+}
+
+QString LauncherOutput::lastLine() const
+{
+    const QString open = shownLine(m_pending);
+    return open.isEmpty() ? m_last : open;
+}
 
 // The launchers still running, so that one that ends without having found an editor can
 // still be told. A launcher that found one may run as long as the editor does.
@@ -27,19 +55,15 @@ public:
         process->setArguments({path});
         process->setProcessChannelMode(QProcess::MergedChannels);
         // Only the last line the launcher printed is kept: it names what it missed.
-        auto lastLine = std::make_shared<QString>();
-        QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, lastLine] {
-            const QStringList lines = QString::fromLocal8Bit(process->readAllStandardOutput())
-                                          .split(u'\n', Qt::SkipEmptyParts);
-            if (!lines.isEmpty())
-                *lastLine = lines.last().trimmed();
-        });
+        auto output = std::make_shared<LauncherOutput>();
+        QObject::connect(process, &QProcess::readyReadStandardOutput, process,
+                         [process, output] { output->add(process->readAllStandardOutput()); });
         QObject::connect(
             process, &QProcess::finished, process,
-            [this, process, path, program, lastLine](int code, QProcess::ExitStatus status) {
+            [this, process, path, program, output](int code, QProcess::ExitStatus status) {
                 forget(process);
                 if ((status != QProcess::NormalExit || code != 0) && m_failure)
-                    m_failure(path, reason(program, path, code, *lastLine));
+                    m_failure(path, reason(program, path, code, output->lastLine()));
             });
         process->start();
         if (!process->waitForStarted()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,22 @@ public:
     // once never call it.
     using LateFailure = std::function<void(const QString& path, const QString& why)>;
     virtual void setLateFailure(LateFailure) {}
+};
+
+// The launcher's output as it comes, in pieces of any size: its last line that is not blank,
+// trimmed and cut to a short quote, for the report that names what the launcher missed. A
+// line split between two pieces is still one line; a line without end is held at its first
+// and last few thousand bytes, which is all that its short quote shows.
+class LauncherOutput
+{
+public:
+    void add(const QByteArray& piece);
+    QString lastLine() const;
+
+private:
+    static constexpr qsizetype Held = 4096;
+    QByteArray m_pending; // the line not yet ended
+    QString m_last;       // the last ended line that was not blank
 };
 
 class EditorProcesses;

@@ -62,17 +62,19 @@ void OrvexSerial::open()
     m_link = LinkState::Closed;
     QMap<int, QString> map;
     const QString mapPath = Paths::join(m_services.startupFolder, PortNames::MapFileName);
-    if (QFile::exists(mapPath)) {
+    // Any name in the map's place is read: a map that cannot be read (a looping link, no
+    // permission, a pipe) is reported as a malformed one is, never taken for no map.
+    if (nameExists(mapPath)) {
         m_state.ActionText = Paths::native(mapPath);
-        QStringList lines;
+        QByteArray bytes;
         AppError error;
-        if (!readFileLines(mapPath, &lines, &error)) {
+        if (!readFileBytes(mapPath, &bytes, &error)) {
             m_link = LinkState::Failed;
             m_services.errors.report(error);
             return;
         }
         QString problem;
-        if (!PortNames::parseMap(lines, &map, &problem)) {
+        if (!PortNames::parseMap(PortNames::mapFileLines(bytes), &map, &problem)) {
             m_link = LinkState::Failed;
             m_services.errors.report(AppError{ErrorNumber::BadFileName, problem});
             return;

@@ -4,9 +4,11 @@
 #include "app/Vantor.h"
 #include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/TextIO.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +23,8 @@ namespace {
 
 // The width the screen keeps; the height follows from the texts it is given.
 constexpr int ScreenWidth = 560;
+// The most characters a filled label shows: room for a deep path with a long file name.
+constexpr qsizetype ShownMost = 2 * QuoteMost;
 
 // A label for the texts that a report fills in: wrapped at blanks where it can and anywhere
 // else, so a long path without blanks breaks over lines instead of running off the window,
@@ -60,6 +64,10 @@ protected:
         layOut(layout, r.width());
         p.setPen(palette().color(QPalette::WindowText));
         layout.draw(&p, r.topLeft());
+        if (hasFocus()) {
+            p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     }
 
 private:
@@ -139,6 +147,8 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     m_label7 = messageLabel(lower, QStringLiteral("Label7"));
     m_label7->setAlignment(Qt::AlignCenter);
     m_label7->installEventFilter(this);
+    // Reached with Tab; Enter or Space shows the full path, as a double-click does.
+    m_label7->setFocusPolicy(Qt::StrongFocus);
     m_label1 = messageLabel(lower, QStringLiteral("Label1"));
     m_label1->setAlignment(Qt::AlignCenter);
     auto* ll = new QVBoxLayout(lower);
@@ -152,6 +162,7 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     auto* label6 =
         Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Click OK to continue"));
     auto* exit = Controls::button(this, QStringLiteral("Exit"), QStringLiteral("OK"), Rgb::Green);
+    m_exit = exit;
     connect(exit, &QPushButton::clicked, this, &LumoraShowError::exitClicked);
 
     auto* layout = new QVBoxLayout(this);
@@ -174,6 +185,8 @@ void LumoraShowError::report(const AppError& error)
     show();
     raise();
     activateWindow();
+    // Enter answers OK, as it did while OK was the screen's only control to take the focus.
+    m_exit->setFocus(Qt::OtherFocusReason);
 }
 
 void LumoraShowError::fitToText()
@@ -186,9 +199,13 @@ void LumoraShowError::fitToText()
 void LumoraShowError::waitresponse(const AppError& error)
 {
     m_dialogs.beep();
-    Controls::setCaption(m_label2, error.description);
+    // Both texts may carry what was read from outside (a line of a file, a folder's name):
+    // shown as short quotes, so a huge one neither fills the screen nor freezes its layout.
+    // The full path of the file stays one double-click on Label7 away.
+    Controls::setCaption(m_label2, shortQuote(error.description, ShownMost));
     Controls::setCaption(m_label3, QStringLiteral("Error number ") + QString::number(error.number));
-    Controls::setCaption(m_label7, m_state.ActionText);
+    Controls::setCaption(m_label7, shortQuote(m_state.ActionText, ShownMost));
+    ++m_reports;
     Controls::setCaption(m_label1, vantorMessage(error.number, m_state.ActionText));
     m_state.ActionText.clear();
     fitToText();
@@ -200,6 +217,13 @@ bool LumoraShowError::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_label7 && event->type() == QEvent::MouseButtonDblClick) {
         showFullPath();
         return true;
+    }
+    if (watched == m_label7 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            showFullPath();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -23,6 +23,9 @@ public:
     // Fills the labels from the error and ActionText, then empties ActionText.
     void waitresponse(const AppError& error);
 
+    // How many reports have filled the screen in this run.
+    int reportCount() const { return m_reports; }
+
 signals:
     // OK: the directory screen is hidden and the main screen brought forward.
     void exitClicked();
@@ -41,4 +44,6 @@ private:
     QLabel* m_label3 = nullptr;
     QLabel* m_label7 = nullptr;
     QLabel* m_label1 = nullptr;
+    int m_reports = 0;
+    QPushButton* m_exit = nullptr;
 };

@@ -44,7 +44,7 @@ StaticEditor::StaticEditor(AppState& state, Services& services, DisplayBoxGrid& 
     setObjectName(QStringLiteral("StaticEditor"));
     m_text3 = new StaticTextLine(this);
     m_text3->setObjectName(QStringLiteral("Text3"));
-    m_text3->setAccessibleName(QStringLiteral("Text3"));
+    Controls::nameByRole(m_text3, QStringLiteral("Static text"));
     connect(m_text3, &QLineEdit::textChanged, m_text3, &QWidget::updateGeometry);
     m_text3->setToolTip(QStringLiteral("The static text read from the file at the last Reload "
                                        "File; what is typed here is not sent"));

@@ -5,14 +5,100 @@
 #include "widgets/KeptColour.h"
 #include "widgets/TextBoxStyle.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+// A drop-down box as assistive tools see it, named by its role. The toolkit's own interface
+// names a drop-down box by the entry it shows on Linux (it expects a label to name it), so two
+// boxes showing "Frame 1" were both announced "Frame 1"; here the name is the role given
+// and the entry shown is the value. Children, states and actions are the toolkit's: the
+// list, and the text box of an editable one.
+class RoleNamedComboBox : public QAccessibleWidget
+{
+public:
+    explicit RoleNamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QComboBox* box() const { return static_cast<QComboBox*>(object()); }
+
+    int childCount() const override { return box()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->isEditable())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == box()->view())
+            return 0;
+        if (box()->isEditable() && child->object() == box()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (box()->isEditable() && child(1) && child(1)->rect().contains(x, y))
+            return child(1);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        // An editable box hands its focus to its text box.
+        return box()->isEditable() ? child(1) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view() && box()->view()->isVisible();
+        s.editable = box()->isEditable();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (box()->view() && box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* roleNamedInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QComboBox") && object && object->isWidgetType() &&
+        !static_cast<QWidget*>(object)->accessibleName().isEmpty())
+        return new RoleNamedComboBox(static_cast<QComboBox*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 namespace Controls {
 
@@ -108,13 +194,33 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, cons
     return l;
 }
 
-QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text)
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, const QString& role)
 {
     auto* t = new QLineEdit(text, parent);
     t->setStyle(TextBoxStyle::instance());
     t->setObjectName(name);
-    t->setAccessibleName(name);
+    if (!role.isEmpty())
+        nameByRole(t, role);
     return t;
+}
+
+void nameByRole(QWidget* w, const QString& role)
+{
+    // Only a factory is added here; nothing is made for assistive tools until one asks.
+    static const bool installed = [] {
+        QAccessible::installFactory(roleNamedInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    w->setAccessibleName(role);
+}
+
+QComboBox* comboBox(QWidget* parent, const QString& name, const QString& role)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    nameByRole(box, role);
+    return box;
 }
 
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption,

@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QObject;
 class QLabel;
 class QLineEdit;
@@ -28,8 +29,8 @@ inline const QColor Lit = Orange;
 inline const QColor Unlit = LightGrey;
 } // namespace Rgb
 
-// Every control carries its design name as objectName ("Text1_12" for Text1(12)) and
-// its caption as accessible name, so screen readers and GUI tests find it.
+// Every control carries its design name as objectName ("Text1_12" for Text1(12)), for the
+// tests; screen readers get its caption, or its role where it has none, never that name.
 namespace Controls {
 
 QString arrayName(const QString& name, int index);
@@ -46,11 +47,20 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
                     const QColor& colour = QColor());
 QLabel* label(QWidget* parent, const QString& name, const QString& caption,
               const QColor& colour = QColor());
-QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text = QString());
+// A text box has no caption: `role` names it for assistive tools ("Pre-Text", "Display count").
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text = QString(),
+                   const QString& role = QString());
+// A drop-down box, named by its role for assistive tools; the entry it shows is its value.
+QComboBox* comboBox(QWidget* parent, const QString& name, const QString& role);
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption,
                     const QColor& colour = QColor());
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption,
                            const QColor& colour = QColor());
+
+// Names a control that has no caption of its own by its role ("frame to edit", "Drive"), as
+// assistive tools announce it; drop-down boxes included, which the toolkit would name by the
+// entry they show. Never an object name.
+void nameByRole(QWidget* w, const QString& role);
 
 // Sets the colour that the design gives the control (its background).
 void setColour(QWidget* w, const QColor& colour);

@@ -37,7 +37,8 @@ ProgressStrip::ProgressStrip(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("ProgressStrip"));
     m_line = new ProgressLabel(this);
     m_line->setObjectName(QStringLiteral("LinkProgress"));
-    m_line->setAccessibleName(QStringLiteral("LinkProgress"));
+    // Read by its text ("12 of 39 bytes sent to COM1"), which its name would hide.
+    m_line->setAccessibleDescription(QStringLiteral("progress of the exchange"));
     m_line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Controls::setColour(m_line, Rgb::Grey);
     m_line->hide();

@@ -16,6 +16,8 @@ private slots:
         QTest::newRow("fraction") << 12.5 << " 12.5 ";
         QTest::newRow("zero") << 0.0 << " 0 ";
         QTest::newRow("negative") << -5.0 << "-5 ";
+        // Read back, the number is the same: the settings written at every start keep it.
+        QTest::newRow("a third") << 37.0 / 3 << " 12.333333333333334 ";
     }
     void numbers()
     {

@@ -59,6 +59,12 @@ private slots:
         QTest::newRow("words") << "right" << false << QSize() << QPoint();
         QTest::newRow("zero width") << "0x100" << false << QSize() << QPoint();
         QTest::newRow("one offset") << "400x300+5" << false << QSize() << QPoint();
+        // Numbers beyond any screen would read as 0 or overflow the placing.
+        QTest::newRow("width too large for a number")
+            << "99999999999x100" << false << QSize() << QPoint();
+        QTest::newRow("offset too large for a number")
+            << "+99999999999+0" << false << QSize() << QPoint();
+        QTest::newRow("offset beyond any screen") << "-2147483647+0" << false << QSize() << QPoint();
     }
     void geometry()
     {

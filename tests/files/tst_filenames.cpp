@@ -45,6 +45,23 @@ private slots:
                                        << "a" << false;
         QTest::newRow("non-ASCII case") << "LEDStaticÄ*"
                                         << "LEDStaticäpfel.txt" << true;
+        // A filter typed in capitals finds the letters that upper-case to them, and the
+        // other way round: the same key on both sides.
+        QTest::newRow("dotless i under I")
+            << "LEDGraphKIZ*" << QString::fromUtf8("LEDGraphkız.txt") << true;
+        QTest::newRow("dotless i finds I")
+            << QString::fromUtf8("LEDGraphkız*") << "LEDGRAPHKIZ.TXT" << true;
+        QTest::newRow("dotted capital I under i")
+            << "LEDStatici*" << QString::fromUtf8("LEDStaticİstanbul.txt") << true;
+        QTest::newRow("dotted capital I under I")
+            << "LEDStaticI*" << QString::fromUtf8("LEDStaticİstanbul.txt") << true;
+        QTest::newRow("long s under S")
+            << "LEDAnimS*" << QString::fromUtf8("LEDAnimſun.txt") << true;
+        QTest::newRow("letter beyond the basic plane")
+            << QString::fromUtf8("LEDAnim\U00010400*") << QString::fromUtf8("LEDAnim\U00010428.txt")
+            << true;
+        QTest::newRow("question is one such letter")
+            << "LEDAnim?.TXT" << QString::fromUtf8("LEDAnim\U00010428.txt") << true;
     }
     void wildcard()
     {

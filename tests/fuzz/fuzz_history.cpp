@@ -1,4 +1,5 @@
-// The folder history: the lines of the history file, the entries kept, the file written.
+// The folder history: the history file's lines as the start-up keeps them, the entries sorted
+// when the directory screen is left, and the file written from them.
 #include "FuzzCheck.h"
 
 #include "app/AppState.h"
@@ -9,17 +10,28 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray raw(reinterpret_cast<const char*>(data), qsizetype(size));
-    // Entries as the start-up keeps them: empty lines skipped, a line equal to the one kept
-    // just before it dropped, at most the history's capacity.
+    // The start-up's reader, on the lines as readFileLines gives them.
+    const QStringList lines = latin1Lines(raw);
+    const HistoryRead read = readHistory(lines);
+    FUZZ_CHECK(read.entries.size() <= AppState::HistoryCapacity);
+    for (qsizetype i = 0; i < read.entries.size(); ++i) {
+        FUZZ_CHECK(!read.entries.at(i).isEmpty());
+        if (i > 0)
+            FUZZ_CHECK(read.entries.at(i) != read.entries.at(i - 1));
+    }
+    // The entries are the file's lines in order, less the empty ones and the repeats; the
+    // history overflows exactly when the lines hold more such entries than it has room for.
+    QStringList runs;
+    for (const QString& l : lines)
+        if (!l.isEmpty() && (runs.isEmpty() || runs.last() != l))
+            runs.append(l);
+    FUZZ_CHECK(read.overflow == (runs.size() > AppState::HistoryCapacity));
+    FUZZ_CHECK(read.entries == runs.mid(0, AppState::HistoryCapacity));
+
     AppState state;
-    for (const QByteArray& l : splitLines(raw)) {
-        const QString line = QString::fromLatin1(l);
-        if (line.isEmpty() || line == state.FolderHistory[std::size_t(state.HistoryCount)])
-            continue;
-        if (state.HistoryCount == AppState::HistoryCapacity)
-            break;
+    for (const QString& e : read.entries) {
         ++state.HistoryCount;
-        state.FolderHistory[std::size_t(state.HistoryCount)] = line;
+        state.FolderHistory[std::size_t(state.HistoryCount)] = e;
     }
 
     // Leaving the directory screen sorts them, strictly ascending: no two alike.
@@ -30,12 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!e.isEmpty());
     FUZZ_CHECK(sorted.size() <= state.HistoryCount);
 
-    // The history file written reads back as the same entries, and sorting them again
-    // changes nothing.
-    QStringList back;
-    for (const QByteArray& l : splitLines(FolderHistory::fileBytes(sorted)))
-        back.append(QString::fromLatin1(l));
-    FUZZ_CHECK(back == sorted);
+    // The history file written reads back, through the start-up's reader, as the same
+    // entries, and sorting them again changes nothing.
+    const HistoryRead back = readHistory(latin1Lines(FolderHistory::fileBytes(sorted)));
+    FUZZ_CHECK(!back.overflow);
+    FUZZ_CHECK(back.entries == sorted);
     FolderHistory::assign(state, sorted);
     FUZZ_CHECK(FolderHistory::sortedUnique(state) == sorted);
 

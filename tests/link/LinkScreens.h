@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Fixture.h"
+#include "support/QuietOffscreen.h"
 
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
@@ -11,20 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-// The offscreen platform warns that it cannot raise windows or pass on their size hints;
-// that says nothing about the program, so the tests drop it and pass every other message on.
-inline void quietOffscreen()
-{
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message.startsWith(QLatin1String("This plugin does not support ")))
-                return;
-            if (previous)
-                previous(type, context, message);
-        });
-}
 
 // The three editor screens of a started program, by screen number.
 inline QWidget* editorScreen(LumoraFixture& f, int screen)

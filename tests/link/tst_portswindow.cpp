@@ -121,6 +121,11 @@ private slots:
             << QByteArray("COM3=/dev/ttyACM0\nCOM2=/tmp/demo/chain-pty\n") << "/dev/ttyUSB0"
             << "/tmp/demo/chain-pty"
             << QByteArray("COM1=/dev/ttyUSB0\r\nCOM2=/tmp/demo/chain-pty\r\nCOM3=/dev/ttyACM0\r\n");
+        // The device's name is written as the file system spells it and read back so: the
+        // port opens as itself.
+        QTest::newRow("a device name beyond ASCII")
+            << QByteArray() << QString::fromUtf8("/tmp/k\u00fche-pty") << ""
+            << QByteArray("COM1=/tmp/k\xc3\xbche-pty\r\n");
         QTest::newRow("nothing mapped removes the file")
             << QByteArray("COM1=/dev/ttyUSB0\r\n") << ""
             << "" << QByteArray();
@@ -132,7 +137,9 @@ private slots:
         QFETCH(QString, com2);
         QFETCH(QByteArray, after);
         LumoraFixture f;
-        f.ports.ports = {usbAdapter(), builtIn()};
+        SerialPortEntry simulator;
+        simulator.device = QString::fromUtf8("/tmp/k\u00fche-pty");
+        f.ports.ports = {usbAdapter(), builtIn(), simulator};
         if (!before.isEmpty())
             f.writeFile(QStringLiteral("LumoraPorts.sys"), before);
         QVERIFY(f.start());

@@ -68,6 +68,27 @@ private slots:
         QCOMPARE(threeDigitForm(0), QStringLiteral("000"));
     }
 
+    void shortQuote_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short stays") << "COM1=/dev/ttyUSB0" << 300 << "COM1=/dev/ttyUSB0";
+        QTest::newRow("exactly the most") << "abcdef" << 6 << "abcdef";
+        QTest::newRow("cut in the middle") << "abcdefghij" << 7 << QString::fromUtf8("abc…hij");
+        QTest::newRow("even most") << "abcdefghij" << 6 << QString::fromUtf8("ab…hij");
+        QTest::newRow("a pair kept whole") << QString::fromUtf8("a\U0001F600bcdefg\U0001F600h") << 6
+                                           << QString::fromUtf8("a…\U0001F600h");
+    }
+    void shortQuote()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, most);
+        QFETCH(QString, shown);
+        QCOMPARE(::shortQuote(text, most), shown);
+        QVERIFY(::shortQuote(text, most).size() <= most);
+    }
+
     void atomicWriteReplacesWholeOrReports()
     {
         QTemporaryDir dir;

@@ -50,19 +50,24 @@ std::optional<WindowGeometry> parseGeometry(const QString& text)
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch() || text.trimmed().isEmpty())
         return std::nullopt;
+    // Sizes and offsets beyond any screen are refused: a number too large for an int would
+    // otherwise read as 0, and placing by one near the limit would overflow.
+    const auto number = [&](int i, int* value) {
+        bool ok = false;
+        *value = m.captured(i).toInt(&ok);
+        return ok && *value >= 0 && *value <= MostGeometry;
+    };
     WindowGeometry g;
     if (m.hasCaptured(1)) {
-        g.width = m.captured(1).toInt();
-        g.height = m.captured(2).toInt();
-        if (g.width <= 0 || g.height <= 0)
+        if (!number(1, &g.width) || !number(2, &g.height) || g.width == 0 || g.height == 0)
             return std::nullopt;
     }
     if (m.hasCaptured(3)) {
         g.hasPosition = true;
         g.fromRight = m.captured(3) == QLatin1String("-");
-        g.x = m.captured(4).toInt();
         g.fromBottom = m.captured(5) == QLatin1String("-");
-        g.y = m.captured(6).toInt();
+        if (!number(4, &g.x) || !number(6, &g.y))
+            return std::nullopt;
     }
     return g;
 }

@@ -24,6 +24,8 @@ struct WindowGeometry
     bool fromRight = false;
     bool fromBottom = false;
 };
+// The largest size or offset taken, in pixels.
+constexpr int MostGeometry = 100000;
 std::optional<WindowGeometry> parseGeometry(const QString& text);
 // The top left corner of a frame of `frameSize` placed by `g` on the screen area `screen`.
 QPoint placeFrame(const WindowGeometry& g, const QSize& frameSize, const QRect& screen);
