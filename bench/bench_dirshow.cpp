@@ -4,13 +4,12 @@
 // QDir listing with the same name filter, sorted by name. Run by bench/dirshow.sh, which
 // prints the medians, ranges and ratios.
 #include "app/AppState.h"
-#include "app/ErrorSink.h"
+#include "PaintCounter.h"
 #include "app/Services.h"
 #include "files/DirectoryScreen.h"
 #include "files/FileList.h"
 #include "screens/LumoraDir.h"
-#include "support/FakeDialogs.h"
-#include "support/FakePlatform.h"
+#include "support/FakeServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,29 +24,9 @@
 
 namespace {
 
-class NoErrors : public ErrorSink
-{
-public:
-    void report(const AppError&) override { ++count; }
-    int count = 0;
-};
+using bench::PaintCounter;
 
-// Counts the paints of the file list.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-struct BigFolder
+struct BigFolder : FakeServices
 {
     explicit BigFolder(int files)
     {
@@ -67,15 +46,6 @@ struct BigFolder
         list->viewport()->installEventFilter(&counter);
     }
 
-    QTemporaryDir dir;
-    AppState state;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeEditor editor;
-    NoErrors errors;
-    FakeSerialFactory serial;
-    FakeDrives drives;
-    Services services{dialogs, clock, editor, errors, serial, drives, dir.path()};
     std::unique_ptr<LumoraDir> window;
     FileList* list = nullptr;
     PaintCounter counter;
@@ -133,8 +103,9 @@ void BM_QDirNameFilterSorted(benchmark::State& st)
 {
     BigFolder& f = folder(int(st.range(0)));
     for (auto _ : st)
-        benchmark::DoNotOptimize(QDir(f.dir.path()).entryList(
-            {QStringLiteral("LEDGraph*.TXT")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+        benchmark::DoNotOptimize(QDir(f.dir.path())
+                                     .entryList({QStringLiteral("LEDGraph*.TXT")}, QDir::Files,
+                                                QDir::Name | QDir::IgnoreCase));
 }
 
 void BM_matchingFiles(benchmark::State& st)

@@ -1,9 +1,9 @@
 # What `cmake --install` puts in place, and the Debian package that CPack makes of it:
-# the program, the chain simulator, a desktop entry and the icon (the program's serial module
-# installs itself, from src/link).
+# the program, lumora-send beside it, the chain simulator, a desktop entry and the icon (the
+# serial module installs itself, from src/link, and lumora-send's manual page from src/send).
 include(GNUInstallDirs)
 
-install(TARGETS lumora chain-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS lumora lumora-send chain-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lumora.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lumora.svg

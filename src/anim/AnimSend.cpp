@@ -9,11 +9,9 @@
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 AnimSend::AnimSend(AppState& state, Services& services, OrvexSerial& serial, ModePanel& panel,
                    std::function<bool()> hasFile, QObject* parent)
@@ -26,14 +24,6 @@ AnimSend::AnimSend(AppState& state, Services& services, OrvexSerial& serial, Mod
             "the screen: save and reload the file to send what you have drawn since"));
         connect(button, &QPushButton::clicked, this, &AnimSend::SendAnimateClick);
     }
-}
-
-// Waits without freezing the windows; the exchange keeps their input away meanwhile.
-static void pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 void AnimSend::SendAnimateClick()
@@ -65,10 +55,7 @@ void AnimSend::SendAnimateClick()
     }
 
     // The pause comes after the address, before the first frame byte.
-    const DownloadResult result = DownloadRunner::run(m_serial, plan.bytes, [](int index) {
-        if (index == AnimSendPlan::PauseAfter - 1)
-            pause(AnimAddressPauseMs);
-    });
+    const DownloadResult result = DownloadRunner::run(m_serial, plan.bytes, animSendStep);
     if (!result.complete()) {
         // A failure was reported by the link; a stop says how far it got. The screen stays
         // as it was, but for an earlier send's confirmation.

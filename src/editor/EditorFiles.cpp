@@ -4,12 +4,12 @@
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 #include "editor/EditorContext.h"
-#include "editor/MessageFileCheck.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextEditor.h"
 #include "platform/TextIO.h"
+#include "protocol/MessageFileCheck.h"
+#include "widgets/Controls.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

@@ -30,7 +30,8 @@ DirectoryControls::DirectoryControls(DirectoryScreen& screen, Services& services
     // What the view holds now: the start-up may have moved it before the controls existed.
     showHistory();
     showDrive();
-    showFolder();
+    // The folder's sub-folders as they are now, not as they were when the view last read them.
+    m_dir1->setPath(m_screen.view().folder);
     showFiles();
     showCaptions();
     m_filterBox->setChecked(m_screen.view().filterOn);
@@ -101,8 +102,14 @@ void DirectoryControls::showDrive()
 
 void DirectoryControls::showFolder()
 {
-    if (m_dir1->path() != m_screen.view().folder || m_dir1->count() == 0)
-        m_dir1->setPath(m_screen.view().folder);
+    const DirectoryView& view = m_screen.view();
+    if (m_dir1->path() == view.folder && m_dir1->count() != 0)
+        return;
+    // The sub-folders read with the files when the folder changed.
+    if (view.subfoldersOf == view.folder)
+        m_dir1->showFolder(view.folder, view.subfolders, view.unreadableFolders);
+    else
+        m_dir1->setPath(view.folder);
 }
 
 void DirectoryControls::showFiles()

@@ -8,6 +8,7 @@
 #include "files/DirectoryControls.h"
 #include "files/FileList.h"
 #include "files/FileNames.h"
+#include "files/FolderEntries.h"
 #include "files/FolderHistory.h"
 #include "files/NewFiles.h"
 #include "platform/Dialogs.h"
@@ -201,24 +202,37 @@ bool DirectoryScreen::changeFolder(const QString& path, AppError* error)
     if (folder == m_view.folder)
         return true;
     m_view.folder = folder;
+    // One pass over the folder gives both lists: a large folder is read once, not twice.
+    FolderEntries entries;
+    AppError readError;
+    const bool read = listFolder(folder, m_view.listPattern, &entries, &readError);
+    m_view.subfoldersOf = folder;
+    m_view.subfolders = std::move(entries.folders);
+    m_view.unreadableFolders = entries.unreadableFolders;
     if (m_controls)
         m_controls->showFolder();
     m_lastFolderOn.insert(Paths::driveOf(folder), folder);
-    return folderHandling(error);
+    if (!read) {
+        // The folder went or became unreadable after the check: the file list is read as
+        // before, and says why.
+        m_state.ActionText = QStringLiteral("Problem Trying to Change Directory Path");
+        m_view.listFolder = m_view.folder;
+        return refreshFiles(error);
+    }
+    folderHandling(entries);
+    return true;
 }
 
-bool DirectoryScreen::folderHandling(AppError* error)
+void DirectoryScreen::folderHandling(FolderEntries& entries)
 {
     m_state.ActionText = QStringLiteral("Problem Trying to Change Directory Path");
     m_view.listFolder = m_view.folder;
-    if (!refreshFiles(error))
-        return false;
+    showFiles(entries);
     recordCurrentFolder();
     const QString path = Paths::storedCase(m_view.folder);
     if (Paths::driveOf(path) == m_state.DefaultDrive)
         m_state.DefaultPath = path;
     m_state.ActionText.clear();
-    return true;
 }
 
 void DirectoryScreen::folderChosenByUser(const QString& path)
@@ -277,6 +291,14 @@ bool DirectoryScreen::dirshow(AppError* error)
     m_view.details = QStringLiteral("File bytes = ") + m_state.SelectedBytes[screen];
     showCaptions();
     return true;
+}
+
+void DirectoryScreen::showFiles(FolderEntries& entries)
+{
+    m_view.files = std::move(entries.files);
+    m_view.unreadableFiles = entries.unreadableFiles;
+    if (m_controls)
+        m_controls->showFiles();
 }
 
 bool DirectoryScreen::refreshFiles(AppError* error)

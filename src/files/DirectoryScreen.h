@@ -13,6 +13,7 @@
 
 class DirectoryControls;
 class NewFiles;
+struct FolderEntries;
 struct AppState;
 struct Services;
 
@@ -27,6 +28,11 @@ struct DirectoryView
     QString listPattern = QStringLiteral("*");
     QStringList files; // File1's names, as last read
     int unreadableFiles = 0;
+    // Dir1's sub-folders, as read with the files when the folder changed; the folder they
+    // are of, so that they are not shown for another.
+    QString subfoldersOf;
+    QStringList subfolders;
+    int unreadableFolders = 0;
     QString historyText;                                  // Combo1's text
     QStringList historyEntries;                           // Combo1's list, sorted by character code
     bool filterOn = true;                                 // FilterBox
@@ -128,10 +134,12 @@ private:
     int served() const;
     void driveChanged(const QString& newDrive);
     bool changeFolder(const QString& path, AppError* error);
-    bool folderHandling(AppError* error);
+    void folderHandling(FolderEntries& entries);
     void recordCurrentFolder();
     void removeHistoryEntry(const QString& folder);
     bool refreshFiles(AppError* error);
+    // The file list from entries already read.
+    void showFiles(FolderEntries& entries);
     void showDrive(const QString& root);
     void showCaptions();
     QString fullName(const QString& name) const;

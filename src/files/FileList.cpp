@@ -1,15 +1,18 @@
 #include "files/FileList.h"
 
 #include "files/FileNames.h"
+#include "files/FolderEntries.h"
+#include "files/PlainRows.h"
 #include "platform/RawNames.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -23,14 +26,14 @@ QStringList matchingFiles(const QString& folder, const QString& pattern, int* un
     // the names that match, and the count of those whose names are not valid text (listed
     // they could not be, but the user is told).
     RawNames::forEachEntry(folder, RawNames::Kind::File, [&](const QByteArray& raw) {
-        if (!RawNames::decodes(raw)) {
+        QString name;
+        if (!RawNames::decode(raw, &name)) {
             if (FileNames::wildcardMatch(pattern, QString::fromUtf8(raw)))
                 ++unreadable;
             return;
         }
-        const QString name = QFile::decodeName(raw);
         if (FileNames::wildcardMatch(pattern, name))
-            names.append(name);
+            names.append(std::move(name));
     });
 #else
     QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
@@ -41,8 +44,7 @@ QStringList matchingFiles(const QString& folder, const QString& pattern, int* un
             names.append(name);
     }
 #endif
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return FileNames::naturalLess(a, b); });
+    FileNames::sortNatural(names);
     if (undecodable)
         *undecodable = unreadable;
     return names;
@@ -53,6 +55,7 @@ FileList::FileList(QWidget* parent) : QListWidget(parent)
     // Every row has one size, so a large folder is laid out without asking each item for
     // its size; fitItemSize makes that size hold the widest name.
     setUniformItemSizes(true);
+    setItemDelegate(new PlainRows(this));
     setObjectName(QStringLiteral("File1"));
     setAccessibleName(QStringLiteral("Message files"));
     connect(this, &QListWidget::itemClicked, this,
@@ -82,19 +85,8 @@ bool listFiles(const QString& folder, const QString& pattern, QStringList* names
 {
     names->clear();
     *undecodable = 0;
-    const QFileInfo info(folder);
-    AppError failure;
-    if (folder.isEmpty() || !info.isDir()) {
-        failure = errorFromErrno(info.exists() ? ENOTDIR : ENOENT);
-        failure.number = ErrorNumber::PathNotFound; // a folder, not a file, is missing
-    } else if (!QDir(folder).isReadable()) {
-        failure = errorFromErrno(EACCES);
-    }
-    if (failure.isSet()) {
-        if (error)
-            *error = failure;
+    if (!canListFolder(folder, error))
         return false;
-    }
     // Names that are not valid text cannot be listed; they are counted, so the user learns
     // that the list is not the whole folder.
     *names = matchingFiles(folder, pattern, undecodable);
@@ -145,20 +137,60 @@ QString unreadableNamesText(int files, int folders)
                                  "they cannot be read. Rename them to use them."));
 }
 
+// The index of the widest of the names in the font. A font that places text at its glyphs'
+// advances, without shaping, gives a name of characters that need no shaping the width of
+// its characters' advances added up: such names are compared by that sum, and only the widest
+// of them is laid out. Other names, and every name in a font that shapes, are measured whole.
+static qsizetype widestName(const QStringList& names, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const bool atAdvances = font.styleStrategy() & QFont::PreferNoShaping;
+    // Latin, printable, no combining marks and no soft hyphen: nothing that shaping would change.
+    const auto plain = [](char16_t u) {
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x300 && u != 0xAD);
+    };
+    std::array<qreal, 0x300> advance;
+    advance.fill(-1);
+    qsizetype widest = -1, widestPlain = -1;
+    qreal widestWidth = -1, widestPlainWidth = -1;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        bool summed = atAdvances;
+        qreal sum = 0;
+        for (qsizetype k = 0; summed && k < name.size(); ++k) {
+            const QChar c = name.at(k);
+            if (!plain(c.unicode())) {
+                summed = false;
+                break;
+            }
+            qreal& a = advance[c.unicode()];
+            if (a < 0)
+                a = metrics.horizontalAdvance(c);
+            sum += a;
+        }
+        if (summed) {
+            if (sum > widestPlainWidth) {
+                widestPlainWidth = sum;
+                widestPlain = i;
+            }
+            continue;
+        }
+        const qreal width = metrics.horizontalAdvance(name);
+        if (width > widestWidth) {
+            widestWidth = width;
+            widest = i;
+        }
+    }
+    if (widestPlain >= 0 && metrics.horizontalAdvance(names.at(widestPlain)) > widestWidth)
+        widest = widestPlain;
+    return widest;
+}
+
 void FileList::fitItemSize(const QStringList& names)
 {
     if (names.isEmpty())
         return;
-    const QFontMetrics metrics = fontMetrics();
-    qsizetype widest = 0;
-    int widestAdvance = -1;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const int advance = metrics.horizontalAdvance(names[i]);
-        if (advance > widestAdvance) {
-            widestAdvance = advance;
-            widest = i;
-        }
-    }
+    const qsizetype widest = widestName(names, font());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QSize size = itemDelegate()->sizeHint(option, indexFromItem(item(int(widest))));

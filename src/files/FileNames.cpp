@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <vector>
 
 namespace FileNames {
 
@@ -51,6 +52,8 @@ QString listingPattern(int screen, bool filterOn, const QString& filterText,
 // letter only upper-cases to it ("I" finds dotless "ı" and dotted "İ" alike, "S" the long s).
 static char32_t folded(char32_t c)
 {
+    if (c < 0x80) // the usual case, without the tables' look-ups: the same keys
+        return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
     // Dotted capital I lower-cases to "i" and a combining dot, two characters: "i" is its key.
     if (c == 0x130)
         return U'i';
@@ -108,55 +111,91 @@ static bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// <0, 0, >0 in natural order with case ignored.
-static int naturalCompare(QStringView a, QStringView b)
+// Appends the name's key (naturalKey) to `out`.
+static void appendNaturalKey(QStringView name, QString& out)
 {
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (isDigit(a[i]) && isDigit(b[j])) {
-            qsizetype ei = i, ej = j;
-            while (ei < a.size() && isDigit(a[ei]))
-                ++ei;
-            while (ej < b.size() && isDigit(b[ej]))
-                ++ej;
-            // Leading zeros do not change the value.
-            qsizetype si = i, sj = j;
-            while (si + 1 < ei && a[si] == u'0')
-                ++si;
-            while (sj + 1 < ej && b[sj] == u'0')
-                ++sj;
-            const qsizetype li = ei - si, lj = ej - sj;
-            if (li != lj)
-                return li < lj ? -1 : 1;
-            const int c = a.sliced(si, li).compare(b.sliced(sj, lj));
-            if (c != 0)
-                return c;
-            // Same value: the run with fewer leading zeros first.
-            if (ei - i != ej - j)
-                return (ei - i) < (ej - j) ? -1 : 1;
-            i = ei;
-            j = ej;
+    // Each character folded; each run of digits as the digit '0' (digits against any other
+    // character compare as any digit would), the count of its digits without the leading
+    // zeros, those digits, and the count of the leading zeros: so a longer value is greater,
+    // equal lengths compare digit by digit, and of equal values the one with fewer leading
+    // zeros comes first. A run takes at most three more characters than it has digits.
+    const qsizetype start = out.size();
+    out.resize(start + 4 * name.size());
+    char16_t* to = reinterpret_cast<char16_t*>(out.data()) + start;
+    char16_t* const begin = to;
+    const QChar* c = name.data();
+    const QChar* const end = c + name.size();
+    while (c < end) {
+        if (!isDigit(*c)) {
+            // The key of a unit of the basic plane is one too (for every character the
+            // toolkit knows), so keys compare as the units' keys do.
+            *to++ = char16_t(folded(*c++));
             continue;
         }
-        const char32_t ca = folded(a[i]), cb = folded(b[j]);
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-        ++i;
-        ++j;
+        const QChar* run = c;
+        while (run < end && isDigit(*run))
+            ++run;
+        const QChar* first = c;
+        while (first + 1 < run && *first == u'0')
+            ++first;
+        *to++ = u'0';
+        *to++ = char16_t(run - first);
+        for (const QChar* d = first; d < run; ++d)
+            *to++ = d->unicode();
+        *to++ = char16_t(first - c);
+        c = run;
     }
-    if (i < a.size())
-        return 1;
-    if (j < b.size())
-        return -1;
-    return 0;
+    out.resize(start + (to - begin));
+}
+
+QString naturalKey(QStringView name)
+{
+    QString key;
+    appendNaturalKey(name, key);
+    return key;
 }
 
 bool naturalLess(QStringView a, QStringView b)
 {
-    const int c = naturalCompare(a, b);
+    const int c = QStringView(naturalKey(a)).compare(naturalKey(b));
     if (c != 0)
         return c < 0;
     return a.compare(b) < 0;
+}
+
+void sortNatural(QStringList& names)
+{
+    // Every name's key made once, all into one buffer, instead of at every comparison.
+    struct Key
+    {
+        qsizetype start;
+        qsizetype length;
+        qsizetype name;
+    };
+    qsizetype total = 0;
+    for (const QString& n : names)
+        total += n.size();
+    QString keys;
+    keys.reserve(total * 2);
+    std::vector<Key> order;
+    order.reserve(std::size_t(names.size()));
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        const qsizetype start = keys.size();
+        appendNaturalKey(names.at(k), keys);
+        order.push_back({start, keys.size() - start, k});
+    }
+    const QStringView all(keys);
+    std::sort(order.begin(), order.end(), [&](const Key& x, const Key& y) {
+        const int c = all.sliced(x.start, x.length).compare(all.sliced(y.start, y.length));
+        if (c != 0)
+            return c < 0;
+        return names.at(x.name).compare(names.at(y.name)) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Key& k : order)
+        sorted.append(std::move(names[k.name]));
+    names = std::move(sorted);
 }
 
 QString newFileName(int screen, const QString& typed)

@@ -29,9 +29,16 @@ QString listingPattern(int screen, bool filterOn, const QString& filterText,
 // character, every other character stands for itself, and case is ignored.
 bool wildcardMatch(QStringView pattern, QStringView name);
 
+// The key of the natural order below: names in that order have keys in the order of their
+// characters' codes. Its case is folded as the name filter folds it.
+QString naturalKey(QStringView name);
+
 // Case-insensitive natural order: runs of digits compare by their value, so "File2"
 // comes before "File10". Names equal but for case are ordered exactly, so the order is total.
 bool naturalLess(QStringView a, QStringView b);
+
+// Sorts the names in that order, each name folded once.
+void sortNatural(QStringList& names);
 
 // The name Make File gives the typed text: the new-file prefix is added unless the text
 // already begins with it (case ignored), and ".txt" unless it already ends so.

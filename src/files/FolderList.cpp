@@ -1,29 +1,35 @@
 #include "files/FolderList.h"
 
-#include "files/FileNames.h"
+#include "files/FolderEntries.h"
+#include "files/PlainRows.h"
 #include "platform/Paths.h"
-#include "platform/RawNames.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-
-#include <algorithm>
 
 static constexpr int PathRole = Qt::UserRole;
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
     setObjectName(QStringLiteral("Dir1"));
+    setItemDelegate(new PlainRows(this));
     setAccessibleName(QStringLiteral("Folders"));
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::choose);
 }
 
 void FolderList::setPath(const QString& folder)
 {
+    showChain(folder);
+    int unreadable = 0;
+    const QStringList subfolders = subfolderNames(folder, &unreadable);
+    showSubfolders(subfolders, unreadable);
+}
+
+void FolderList::showChain(const QString& folder)
+{
     m_path = folder;
     clear();
-
     // The chain of folders that leads here, root first, each one step further in.
     QStringList chain;
     QString probe = QDir::cleanPath(QDir::fromNativeSeparators(folder));
@@ -44,24 +50,23 @@ void FolderList::setPath(const QString& folder)
         ++depth;
     }
     setCurrentRow(count() - 1);
+}
 
-    // Only what opens as a folder: QDir lets a link to a device (a simulator's
-    // pseudo-terminal) through its folder filter, and double-clicking one fails.
-    QStringList subfolders;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo& entry : entries)
-        if (entry.isDir())
-            subfolders << entry.fileName();
-    std::sort(subfolders.begin(), subfolders.end(),
-              [](const QString& a, const QString& b) { return FileNames::naturalLess(a, b); });
+void FolderList::showFolder(const QString& folder, const QStringList& subfolders, int unreadable)
+{
+    showChain(folder);
+    showSubfolders(subfolders, unreadable);
+}
+
+void FolderList::showSubfolders(const QStringList& subfolders, int unreadable)
+{
+    // Below the chain, one step further in.
+    const QString indent(2 * count(), u' ');
     for (const QString& name : subfolders) {
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + name);
-        item->setData(PathRole, Paths::join(folder, name));
+        auto* item = new QListWidgetItem(indent + name);
+        item->setData(PathRole, Paths::join(m_path, name));
         addItem(item);
     }
-    // QDir leaves out names that are not valid text; the screen says how many.
-    const int unreadable = RawNames::undecodableFolders(folder);
     if (unreadable != m_unreadable) {
         m_unreadable = unreadable;
         emit unreadableNamesChanged(unreadable);

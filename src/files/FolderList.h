@@ -13,6 +13,8 @@ public:
     QString path() const { return m_path; }
     // Shows the folder; the caller has checked that it is one.
     void setPath(const QString& folder);
+    // The same with its sub-folders already read (subfolderNames, listFolder).
+    void showFolder(const QString& folder, const QStringList& subfolders, int unreadable);
     // Subfolders that could not be listed: their names are not valid text in the system's
     // encoding. Counted at each setPath.
     int unreadableNames() const { return m_unreadable; }
@@ -26,6 +28,9 @@ protected:
 
 private:
     void choose(QListWidgetItem* item);
+    // The folders from the drive root down to this one, in place of what was shown.
+    void showChain(const QString& folder);
+    void showSubfolders(const QStringList& subfolders, int unreadable);
 
     QString m_path;
     int m_unreadable = 0;

@@ -22,6 +22,17 @@ bool decodes(const QByteArray& raw)
     return true; // plain ASCII, the usual case, needs no decoding to tell
 }
 
+bool decode(const QByteArray& raw, QString* name)
+{
+    for (char c : raw)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            *name = QFile::decodeName(raw);
+            return QFile::encodeName(*name) == raw;
+        }
+    *name = QString::fromLatin1(raw); // plain ASCII reads the same in every encoding we meet
+    return true;
+}
+
 // The length of the valid UTF-8 sequence at i, or 0 when the byte there begins none.
 static int utf8SequenceAt(const QByteArray& raw, qsizetype i)
 {
@@ -72,11 +83,35 @@ QString shown(const QByteArray& raw)
     return out;
 }
 
-void forEachEntry(const QString& folder, Kind kind,
-                  const std::function<void(const QByteArray&)>& each,
-                  const std::function<bool(const QByteArray&)>& named)
-{
 #ifdef Q_OS_UNIX
+// The kind of a directory entry: from its type where the folder's entry gives one, asking the
+// file system only for links (the kind of what they lead to) and entries of unknown type.
+// False for anything but a file or a folder.
+static bool kindOf(const QByteArray& path, const dirent* e, const QByteArray& name, Kind* kind)
+{
+    if (e->d_type == DT_REG || e->d_type == DT_DIR) {
+        *kind = e->d_type == DT_REG ? Kind::File : Kind::Folder;
+        return true;
+    }
+    if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
+        return false;
+    struct stat st
+    {
+    };
+    const QByteArray full = path + '/' + name;
+    if (::stat(full.constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+        return false;
+    *kind = S_ISREG(st.st_mode) ? Kind::File : Kind::Folder;
+    return true;
+}
+
+// Every non-hidden entry of the folder whose name passes `named` (all when it is empty), with
+// the entry; nothing when the folder cannot be read.
+static void forEachVisible(const QString& folder,
+                           const std::function<void(const QByteArray& path, const dirent* e,
+                                                    const QByteArray& name)>& each,
+                           const std::function<bool(const QByteArray&)>& named = {})
+{
     const QByteArray path = QFile::encodeName(folder);
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.constData()), ::closedir);
     if (!dir)
@@ -88,24 +123,43 @@ void forEachEntry(const QString& folder, Kind kind,
             QByteArray::fromRawData(e->d_name, qsizetype(std::strlen(e->d_name)));
         if (named && !named(name))
             continue;
-        const unsigned char wanted = kind == Kind::File ? DT_REG : DT_DIR;
-        bool match = e->d_type == wanted;
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-            struct stat st
-            {
-            };
-            const QByteArray full = path + '/' + name;
-            match = ::stat(full.constData(), &st) == 0 &&
-                    (kind == Kind::File ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode));
-        }
-        if (match)
-            each(name);
+        each(path, e, name);
     }
+}
+#endif
+
+void forEachEntry(const QString& folder, Kind kind,
+                  const std::function<void(const QByteArray&)>& each,
+                  const std::function<bool(const QByteArray&)>& named)
+{
+#ifdef Q_OS_UNIX
+    forEachVisible(
+        folder,
+        [&](const QByteArray& path, const dirent* e, const QByteArray& name) {
+            Kind k{};
+            if (kindOf(path, e, name, &k) && k == kind)
+                each(name);
+        },
+        named);
 #else
     Q_UNUSED(folder);
     Q_UNUSED(kind);
     Q_UNUSED(each);
     Q_UNUSED(named);
+#endif
+}
+
+void forEachEntry(const QString& folder, const std::function<void(const QByteArray&, Kind)>& each)
+{
+#ifdef Q_OS_UNIX
+    forEachVisible(folder, [&](const QByteArray& path, const dirent* e, const QByteArray& name) {
+        Kind k{};
+        if (kindOf(path, e, name, &k))
+            each(name, k);
+    });
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(each);
 #endif
 }
 

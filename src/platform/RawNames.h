@@ -13,6 +13,8 @@ namespace RawNames {
 
 // Whether the bytes decode to a name that encodes back to the same bytes.
 bool decodes(const QByteArray& raw);
+// The same, and the name when they do.
+bool decode(const QByteArray& raw, QString* name);
 
 // The name for showing to the user: valid UTF-8 as its characters, every other byte as
 // "\xHH" (two upper-case hexadecimal digits).
@@ -30,6 +32,11 @@ enum class Kind { File, Folder };
 void forEachEntry(const QString& folder, Kind kind,
                   const std::function<void(const QByteArray& name)>& each,
                   const std::function<bool(const QByteArray& name)>& named = {});
+
+// The same pass for both kinds at once: `each` gets every non-hidden file and folder, with its
+// kind; the other entries are left out.
+void forEachEntry(const QString& folder,
+                  const std::function<void(const QByteArray& name, Kind kind)>& each);
 
 // The number of non-hidden files (regular files, or links to them) in the folder whose names
 // do not decode and whose name, decoded with each undecodable byte as U+FFFD, passes

@@ -2,7 +2,13 @@
 
 #include "platform/TextIO.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
 #include <limits>
+#include <thread>
 
 AnimSendPlan planAnimSend(const AnimBytes& frames, int selectedDisplay, bool sendToAll,
                           QStringView rateText, bool sync)
@@ -28,6 +34,26 @@ AnimSendPlan planAnimSend(const AnimBytes& frames, int selectedDisplay, bool sen
     plan.bytes.append({std::uint8_t(0x80 | rate.value), true});
     plan.bytes.append({std::uint8_t(8 | (sync ? 1 : 0)), true});
     return plan;
+}
+
+void animSendStep(int index)
+{
+    if (index != AnimSendPlan::PauseAfter - 1)
+        return;
+    // The event loop's timers come due only to the whole millisecond, up to one late: the
+    // loop turns until the pause's last milliseconds, and the rest is slept to the
+    // microsecond, so the download waits the pause and no more.
+    const QDeadlineTimer until(AnimAddressPauseMs, Qt::PreciseTimer);
+    constexpr int SleptMs = 2;
+    {
+        QEventLoop loop;
+        QTimer::singleShot(AnimAddressPauseMs - SleptMs, Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+    }
+    const qint64 left = until.remainingTimeNSecs();
+    if (left > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(left));
 }
 
 std::optional<int> testStepMs(QStringView rateText)

@@ -38,6 +38,11 @@ struct AnimSendPlan
     int addressedNumber = 0;
 };
 
+// Send Animate's own step between the bytes, for DownloadRunner::run's afterEach: the pause
+// of AnimAddressPauseMs after the address. The event loop turns meanwhile, so the windows
+// do not freeze (the exchange keeps their input away).
+void animSendStep(int index);
+
 // `frames` is AppState::AnimColumnBytes, `rateText` the Rate box, `sync` the Sync box.
 AnimSendPlan planAnimSend(const AnimBytes& frames, int selectedDisplay, bool sendToAll,
                           QStringView rateText, bool sync);

@@ -57,9 +57,12 @@ void OrvexSerial::setPortOpen(int open)
     m_link = LinkState::Closed;
 }
 
-void OrvexSerial::open()
+bool OrvexSerial::portTarget(PortTarget* target, AppError* error) const
 {
-    m_link = LinkState::Closed;
+    if (!m_device.isEmpty()) {
+        *target = {m_device, m_device};
+        return true;
+    }
     QMap<int, QString> map;
     const QString mapPath = Paths::join(m_services.startupFolder, PortNames::MapFileName);
     // Any name in the map's place is read: a map that cannot be read (a looping link, no
@@ -67,21 +70,31 @@ void OrvexSerial::open()
     if (nameExists(mapPath)) {
         m_state.ActionText = Paths::native(mapPath);
         QByteArray bytes;
-        AppError error;
-        if (!readFileBytes(mapPath, &bytes, &error)) {
-            m_link = LinkState::Failed;
-            m_services.errors.report(error);
-            return;
-        }
+        if (!readFileBytes(mapPath, &bytes, error))
+            return false;
         QString problem;
         if (!PortNames::parseMap(PortNames::mapFileLines(bytes), &map, &problem)) {
-            m_link = LinkState::Failed;
-            m_services.errors.report(AppError{ErrorNumber::BadFileName, problem});
-            return;
+            *error = AppError{ErrorNumber::BadFileName, problem};
+            return false;
         }
     }
     const QString device = PortNames::deviceName(m_portNumber, map);
-    m_description = PortNames::describe(m_portNumber, device);
+    *target = {device, PortNames::describe(m_portNumber, device)};
+    return true;
+}
+
+void OrvexSerial::open()
+{
+    m_link = LinkState::Closed;
+    PortTarget target;
+    AppError error;
+    if (!portTarget(&target, &error)) {
+        m_link = LinkState::Failed;
+        m_services.errors.report(error);
+        return;
+    }
+    const QString device = target.device;
+    m_description = target.description;
     m_sendingText = QStringLiteral("Sending to serial port %1").arg(m_description);
 
     m_state.ActionText = QStringLiteral("Opening serial port %1").arg(m_description);

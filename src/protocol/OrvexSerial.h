@@ -8,6 +8,7 @@
 
 class ExchangeObserver;
 class SerialBackend;
+struct AppError;
 struct AppState;
 struct Services;
 
@@ -74,6 +75,19 @@ public:
     // reply came.
     bool receiveReply();
 
+    // The device the port opens and how the user knows it ("COM1 (/dev/ttyUSB0)").
+    struct PortTarget
+    {
+        QString device;
+        QString description;
+    };
+    // COM PortNumber as the port map of the start-up folder names it (read anew each time),
+    // or the device set outright. False, with the map's fault, when the map cannot be read.
+    bool portTarget(PortTarget* target, AppError* error) const;
+    // A device named outright, as lumora-send's --port names it: the port opens it in place
+    // of what PortNumber names, and reports call it by its path. Empty: PortNumber again.
+    void setDevice(const QString& device) { m_device = device; }
+
     LinkState linkState() const { return m_link; }
     // The port as the user knows it, e.g. "COM1 (/dev/ttyUSB0)"; set when the port opens.
     QString portDescription() const { return m_description; }
@@ -97,6 +111,7 @@ private:
     Services& m_services;
     std::unique_ptr<SerialBackend> m_backend;
     LinkState m_link = LinkState::Closed;
+    QString m_device;
     QString m_description;
     QString m_sendingText;
     ExchangeObserver* m_observer = nullptr;

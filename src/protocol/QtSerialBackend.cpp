@@ -9,6 +9,11 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // How long one byte may take to leave the program before the write counts as failed; a byte
@@ -59,6 +64,26 @@ public:
     }
     bool write(char byte, QString* error) override
     {
+#ifdef Q_OS_UNIX
+        // With nothing queued before it, the byte goes to the line's descriptor at once.
+        // Through the port's own buffer it would switch the port's write notifier on and off
+        // again: two wake-ups of the event loop for every byte of a download.
+        if (m_port.bytesToWrite() == 0 && m_port.handle() >= 0) {
+            ssize_t n;
+            do {
+                n = ::write(m_port.handle(), &byte, 1);
+            } while (n < 0 && errno == EINTR);
+            if (n == 1)
+                return true;
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+                if (error)
+                    *error = qt_error_string(errno);
+                return false;
+            }
+            // The line's output queue is full: the port's buffer takes the byte below and
+            // hands it on when there is room.
+        }
+#endif
         if (m_port.write(&byte, 1) != 1) {
             if (error)
                 *error = m_port.errorString();
@@ -98,7 +123,10 @@ public:
             waitFor(Read, timeoutMs);
         return int(std::max<qint64>(0, m_port.read(into, maxBytes)));
     }
-    bool openDeniedPermission() const override { return m_denied; }
+    bool openDeniedPermission() const override
+    {
+        return m_denied;
+    }
     void close() override
     {
         m_timer.stop();

@@ -163,14 +163,19 @@ QColor colourOf(const QWidget* w)
     return w->property(ColourProperty).value<QColor>();
 }
 
-void useProgramFont()
+QFont programFont(QFont font)
 {
-    QFont font = QApplication::font();
-    if (font.hintingPreference() == QFont::PreferNoHinting)
-        return;
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferNoShaping);
-    QApplication::setFont(font);
+    return font;
+}
+
+void useProgramFont()
+{
+    const QFont font = QApplication::font();
+    if (font.hintingPreference() == QFont::PreferNoHinting)
+        return;
+    QApplication::setFont(programFont(font));
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,

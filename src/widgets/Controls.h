@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -42,6 +43,8 @@ QString arrayName(const QString& name, int index);
 // the classic screens drew it (shaping the captions took another twentieth); a script that
 // needs shaping is still shaped. Call before the first window.
 void useProgramFont();
+// The program's font made from the toolkit's.
+QFont programFont(QFont font);
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QColor& colour = QColor());

@@ -1,5 +1,5 @@
 #include "ChainLine.h"
-#include "ChainParser.h"
+#include "chain/ChainParser.h"
 
 #include <QJsonObject>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "AnswerPolicy.h"
-#include "ChainParser.h"
+#include "chain/ChainParser.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "ChainParser.h"
+#include "chain/ChainParser.h"
 #include "ChainView.h"
 #include "editor/font/Font5x7.h"
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDir>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -442,6 +443,33 @@ private slots:
         QCOMPARE(fx.screen().folder(), f);
         QVERIFY(!QFile::exists(Paths::join(f, "LEDgraphicclock.txt")));
         QVERIFY(!QFile::exists(Paths::join(Paths::join(f, "sub10"), "LEDgraphicclock.txt")));
+    }
+
+    // A change of folder reads the folder once for both lists: the folder list shows the new
+    // folder's own sub-folders, in natural order, and the file list its files.
+    void aChangeOfFolderListsItsSubfoldersAndFiles()
+    {
+        DirFixture fx;
+        const QString a = fx.folder("A");
+        fx.folder("A/old");
+        const QString b = fx.folder("B");
+        fx.folder("B/Deep10");
+        fx.folder("B/deep9");
+        fx.folder("B/.hidden");
+        fx.touch(b, "LEDGraphB.txt");
+        QVERIFY(QDir(b).mkdir("LEDGraphFolder.txt"));
+        fx.state.FilePattern = "*.TXT";
+        QVERIFY(fx.window.setFolder(a, nullptr));
+        QVERIFY(fx.window.setFolder(b, nullptr));
+        auto* dir1 = fx.find<FolderList>("Dir1");
+        QStringList shown;
+        for (int i = 0; i < dir1->count(); ++i)
+            shown.append(dir1->item(i)->text().trimmed());
+        QCOMPARE(shown.mid(shown.size() - 4),
+                 (QStringList{"B", "deep9", "Deep10", "LEDGraphFolder.txt"}));
+        QCOMPARE(dir1->path(), b);
+        QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{"LEDGraphB.txt"});
+        QVERIFY(fx.errors.reports.isEmpty());
     }
 
     void historyChoiceMovesThere()

@@ -87,6 +87,44 @@ private slots:
                                        QStringLiteral("a100000000000000000000")));
     }
 
+    // A list is sorted by keys made once per name: the same order as comparing the names
+    // two at a time, wherever the first difference falls.
+    void sortedByKeysAsCompared_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("values, not characters") << QStringList{"a10", "a9", "a100", "a09", "a1"}
+                                                << QStringList{"a1", "a9", "a09", "a10", "a100"};
+        QTest::newRow("a difference inside a run of digits")
+            << QStringList{"x123b", "x124a", "x12a", "x1234"}
+            << QStringList{"x12a", "x123b", "x124a", "x1234"};
+        QTest::newRow("leading zeros only")
+            << QStringList{"v000", "v0", "v00", "v"} << QStringList{"v", "v0", "v00", "v000"};
+        QTest::newRow("digits beside other characters")
+            << QStringList{"a-1", "a1", "a.1", "a_", "aZ", "a~"}
+            << QStringList{"a-1", "a.1", "a1", "a_", "aZ", "a~"};
+        QTest::newRow("case, then exact") << QStringList{"b", "B", "a", "A", "\u00e9", "\u00c9"}
+                                          << QStringList{"A", "a", "B", "b", "\u00c9", "\u00e9"};
+        QTest::newRow("a name that is the start of another")
+            << QStringList{"LEDGraph1.txt", "LEDGraph1", "LEDGraph", ""}
+            << QStringList{"", "LEDGraph", "LEDGraph1", "LEDGraph1.txt"};
+        QTest::newRow("runs longer than any number")
+            << QStringList{"n" + QString(40, u'9'), "n1" + QString(40, u'0'), "n5"}
+            << QStringList{"n5", "n" + QString(40, u'9'), "n1" + QString(40, u'0')};
+    }
+    void sortedByKeysAsCompared()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, expected);
+        QStringList compared = names;
+        std::sort(compared.begin(), compared.end(),
+                  [](const QString& a, const QString& b) { return FileNames::naturalLess(a, b); });
+        QCOMPARE(compared, expected);
+        QStringList sorted = names;
+        FileNames::sortNatural(sorted);
+        QCOMPARE(sorted, expected);
+    }
+
     void patterns_data()
     {
         QTest::addColumn<int>("screen");

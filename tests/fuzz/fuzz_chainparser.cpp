@@ -2,7 +2,7 @@
 // against it.
 #include "FuzzCheck.h"
 
-#include "ChainParser.h"
+#include "chain/ChainParser.h"
 
 #include "protocol/MovingSendPlan.h"
 

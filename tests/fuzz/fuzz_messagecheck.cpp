@@ -3,7 +3,7 @@
 #include "FuzzCheck.h"
 #include "FuzzFolder.h"
 
-#include "editor/MessageFileCheck.h"
+#include "protocol/MessageFileCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/TextIO.h"
 

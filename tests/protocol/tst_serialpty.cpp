@@ -4,6 +4,7 @@
 #include "link/ScreenExchange.h"
 
 #include "protocol/Commands.h"
+#include "protocol/DownloadRunner.h"
 #include "protocol/Exchange.h"
 #include "protocol/OrvexSerial.h"
 #include "protocol/QtSerialBackend.h"
@@ -47,6 +48,7 @@ private slots:
     void exchangeCountsTheRepliesThatCame_data();
     void exchangeCountsTheRepliesThatCame();
     void windowsStayAliveButTakeNoInputWhileWaiting();
+    void lineThatGoesAwayEndsTheDownload();
 };
 
 void TestSerialPty::peerReceivesExactlyTheCommandBytes()
@@ -149,6 +151,26 @@ void TestSerialPty::windowsStayAliveButTakeNoInputWhileWaiting()
     QVERIFY(!f.state.LinkBusy);
     QTest::mouseClick(&other, Qt::LeftButton);
     QCOMPARE(clicks, 1);
+}
+
+// The line's far end closes in the middle of a download: the byte after it is not sent, the
+// download ends at once with the system's reason on the error screen, and the port is closed.
+void TestSerialPty::lineThatGoesAwayEndsTheDownload()
+{
+    PtyFixture f(true);
+    QVERIFY(f.peer.ok());
+    f.peer.hangUpAfter(10);
+    OrvexSerial serial(f.state, f.services);
+    serial.setReceiveWait(200);
+    const DownloadResult result =
+        DownloadRunner::run(serial, DownloadRunner::answered(QByteArray(39, '\x41')));
+    QVERIFY(result.failed);
+    QCOMPARE(result.sent, 10);
+    QCOMPARE(f.peer.received(), QByteArray(10, '\x41'));
+    QCOMPARE(f.errors.reports.size(), 1);
+    QCOMPARE(f.errors.reports.first().error.description,
+             QStringLiteral("COM1 (%1): Input/output error").arg(f.peer.device()));
+    QCOMPARE(serial.linkState(), OrvexSerial::LinkState::Closed);
 }
 
 QTEST_MAIN(TestSerialPty)

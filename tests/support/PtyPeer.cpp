@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -44,13 +46,24 @@ void PtyPeer::run()
         if (poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN))
             continue;
         char buffer[256];
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-        if (n <= 0)
+        const int hangUp = m_hangUpAfter;
+        const qsizetype before = received().size();
+        const size_t room =
+            hangUp >= 0 ? size_t(std::max<qsizetype>(0, hangUp - before)) : sizeof buffer;
+        const ssize_t n = room > 0 ? ::read(m_master, buffer, std::min(room, sizeof buffer)) : 0;
+        if (n < 0)
             continue;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_received.append(buffer, n);
         }
+        if (hangUp >= 0 && before + n >= hangUp) {
+            ::close(m_master);
+            m_master = -1;
+            return;
+        }
+        if (n == 0)
+            continue;
         if (m_answers)
             for (ssize_t i = 0; i < n; ++i)
                 (void)!::write(m_master, &reply, 1);

@@ -23,6 +23,8 @@ public:
     QByteArray received() const;
     // Waits (a bounded time) until the peer has read `count` bytes.
     bool waitForBytes(int count, int timeoutMs = 5000) const;
+    // The line goes away (its far end closes) once `count` bytes have come, unanswered.
+    void hangUpAfter(int count) { m_hangUpAfter = count; }
 
 private:
     void run();
@@ -32,6 +34,7 @@ private:
     QString m_device;
     bool m_answers;
     std::atomic<bool> m_stop{false};
+    std::atomic<int> m_hangUpAfter{-1};
     mutable std::mutex m_mutex;
     QByteArray m_received;
     std::thread m_thread;

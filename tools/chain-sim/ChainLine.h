@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AnswerPolicy.h"
-#include "ChainParser.h"
+#include "chain/ChainParser.h"
 
 #include <QElapsedTimer>
 #include <QObject>

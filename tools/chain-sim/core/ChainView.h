@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChainState.h"
+#include "chain/ChainState.h"
 #include "editor/font/Font5x7.h"
 
 #include <QByteArray>

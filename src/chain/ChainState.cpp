@@ -1,4 +1,4 @@
-#include "ChainState.h"
+#include "chain/ChainState.h"
 
 #include <QJsonArray>
 

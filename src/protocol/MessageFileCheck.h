@@ -5,11 +5,12 @@
 
 class Dialogs;
 
-// Whether a file about to be loaded into an editor looks like a message file. Message files
-// are small: the chain takes at most 126 bytes of message, and the largest file that any of
-// the editors writes is about 2 KB. A file far larger, or one that holds bytes that no
-// message holds, is most likely something else, and loading it would make the editor slow
-// or fill it with rubbish; the user is asked first.
+// Whether a file about to be loaded into an editor, or sent by lumora-send, looks like a
+// message file. Message files are small: the chain takes at most 126 bytes of message, and
+// the largest file that any of the editors writes is about 2 KB. A file far larger, or one
+// that holds bytes that no message holds, is most likely something else, and loading it
+// would make the editor slow or fill it with rubbish; the user is asked first (lumora-send
+// refuses it unless forced).
 namespace MessageFileCheck {
 
 // Files larger than this are far larger than any message file.

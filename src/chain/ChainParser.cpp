@@ -1,4 +1,4 @@
-#include "ChainParser.h"
+#include "chain/ChainParser.h"
 
 #include <QJsonArray>
 

@@ -1,4 +1,4 @@
-#include "editor/MessageFileCheck.h"
+#include "protocol/MessageFileCheck.h"
 
 #include "platform/Dialogs.h"
 #include "platform/TextIO.h"

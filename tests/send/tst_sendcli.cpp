@@ -1,0 +1,142 @@
+#include "SendProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray Moving = "002,030\r\nAB\r\n";
+const QByteArray Static = "HELLO\r\n";
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// lumora-send as a script meets it, without a port: its help and version, the dry run, and
+// the one-line errors and exit statuses of bad input. Nothing here needs a display.
+class TestSendCli : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    SendRun run(const QStringList& args) { return runLumoraSend(args, m_dir.path()); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        write(m_dir.filePath("LEDGraphTwo.txt"), Moving);
+        write(m_dir.filePath("Static.txt"), Static);
+        write(m_dir.filePath("Control.txt"), "002,030\r\nA\x01\r\n");
+        write(m_dir.filePath("Large.txt"), QByteArray(64 * 1024 + 1, 'A'));
+        write(m_dir.filePath("NoHeader.txt"), "Hello\r\n");
+        write(m_dir.filePath("TooLong.txt"), "254,030\r\nA\r\n");
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("Folder")));
+    }
+
+    void version()
+    {
+        const SendRun r = run({"--version"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray("lumora-send " LUMORA_VERSION "\n"));
+        QCOMPARE(r.err, QString());
+    }
+
+    void help()
+    {
+        const SendRun r = run({"--help"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.startsWith("Usage: lumora-send "));
+        QCOMPARE(r.err, QString());
+    }
+
+    // Standard output carries the bytes and the chain's reading, and nothing else.
+    void dryRun()
+    {
+        const SendRun r =
+            run({"--dry-run", "program", "moving", "LEDGraphTwo.txt", "run", "scroll-rate", "40"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QString::fromUtf8(r.out),
+                 QStringLiteral("20\n  mode (program or run mode)\n"
+                                "4 4 30 65 66\n"
+                                "  moving-download: 2 message bytes at scroll rate 30: \"AB\"\n"
+                                "20\n  mode (program or run mode)\n"
+                                "12 40\n  scroll-rate 40\n"));
+        QCOMPARE(r.err, QString());
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("named"); // what the one error line names
+        using S = QStringList;
+        QTest::newRow("unknown action") << S{"program", "prog"} << "\"prog\"";
+        QTest::newRow("missing argument") << S{"scroll-rate"} << "scroll-rate needs R";
+        QTest::newRow("missing file") << S{"program", "moving", "Nope.txt"} << "Nope.txt";
+        QTest::newRow("a folder for a file") << S{"static", "Folder"} << "Folder is a folder";
+        QTest::newRow("control codes: not a message file")
+            << S{"moving", "Control.txt"} << "Control.txt";
+        QTest::newRow("far too large: not a message file")
+            << S{"static", "Large.txt"} << "Large.txt";
+        QTest::newRow("a moving file without its header")
+            << S{"moving", "NoHeader.txt"} << "does not have data length";
+        QTest::newRow("a header total the length byte cannot hold")
+            << S{"moving", "TooLong.txt"} << "TooLong.txt";
+        QTest::newRow("a rate that does not fit")
+            << S{"anim", "Static.txt", "--all", "--rate", "300"} << "300";
+        QTest::newRow("the last action refused refuses the run")
+            << S{"program", "run", "moving", "Nope.txt"} << "Nope.txt";
+    }
+    // Exit status 1, one line on standard error naming what was refused, nothing on
+    // standard output, also in a dry run.
+    void refused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, named);
+        for (const bool dry : {false, true}) {
+            const SendRun r = run(dry ? QStringList{"--dry-run"} + args : args);
+            QCOMPARE(r.status, 1);
+            QCOMPARE(r.errLines().size(), 1);
+            QVERIFY2(r.err.startsWith(QLatin1String("lumora-send: ")), qPrintable(r.err));
+            QVERIFY2(r.err.contains(named), qPrintable(r.err));
+            QCOMPARE(r.out, QByteArray());
+        }
+    }
+
+    // What the windows ask about is sent when the user says so.
+    void forceSendsAFileThatLooksForeign()
+    {
+        const SendRun r = run({"--dry-run", "--force", "moving", "Control.txt"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.startsWith("4 4 30 65 1\n"), r.out.constData());
+    }
+
+    // One port a line, four fields between three tabs, on standard output alone.
+    void listPorts()
+    {
+        const SendRun r = run({"--list-ports"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        for (const QByteArray& line : r.out.split('\n'))
+            if (!line.isEmpty())
+                QCOMPARE(line.count('\t'), 3);
+    }
+
+    void quietPrintsErrorsOnly()
+    {
+        const SendRun r = run({"--quiet", "moving", "Nope.txt"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.errLines().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSendCli)
+#include "tst_sendcli.moc"
