@@ -33,6 +33,7 @@ AnimEditor::AnimEditor(AppState& state, QWidget* parent) : QWidget(parent), m_st
     // The captions stand over their areas, each as wide as one frame.
     auto* captions = new QWidget(this);
     m_grid = new LedGrid(shape, this);
+    Controls::nameByRole(m_grid, QStringLiteral("frames and test frame"));
     captions->setFixedSize(m_grid->width(), 18);
     for (int f = 0; f < Frames::Areas; ++f) {
         const QString caption = f == Frames::TestFrame ? QStringLiteral("Test Frame")

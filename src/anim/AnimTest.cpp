@@ -18,6 +18,8 @@ AnimTest::AnimTest(AnimEditor& editor, QLineEdit* rateBox, std::function<bool()>
           Controls::button(parent, QStringLiteral("StopFlag"), QStringLiteral("Stop"), Rgb::Green)),
       m_timer(new QTimer(this))
 {
+    // Told apart from the send strip's Stop, which shows on this screen during a download.
+    m_stopFlag->setAccessibleName(QStringLiteral("Stop test"));
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(10);
     // Steps of a few milliseconds should come when they are due, not up to 5 % late.

@@ -59,7 +59,18 @@ QString dialogFilter()
 
 PictureRead read(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    // A named pipe or a device is not opened: opening a pipe waits for a program to write
+    // into it, which would freeze every window, and a device may never end. (A folder is
+    // told by the open below.)
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        PictureRead r;
+        r.problem = QStringLiteral("\"%1\" is not an ordinary file (it is a pipe or a device), "
+                                   "so Lumora does not read it as a picture.")
+                        .arg(name);
+        return r;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         PictureRead r;

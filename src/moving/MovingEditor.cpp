@@ -27,6 +27,7 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
       m_saveBlock(new SaveBlock(this))
 {
     setObjectName(QStringLiteral("MovingEditor"));
+    Controls::nameByRole(m_grid, QStringLiteral("LED grid, 40 columns"));
 
     m_text1 =
         Controls::textBox(this, QStringLiteral("Text1"), QString(), QStringLiteral("Pre-Text"));

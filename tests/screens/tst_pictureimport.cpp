@@ -26,6 +26,14 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString data(const char* name)
@@ -470,6 +478,43 @@ private slots:
         QCOMPARE(s.f.dialogs.events, (QStringList{"file dialog", "beep", "box"}));
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY2(s.f.dialogs.lastText().startsWith(message), qPrintable(s.f.dialogs.lastText()));
+        QCOMPARE(s.f.app->state().DataChanged, 0);
+        QCOMPARE(s.steps(), 0);
+    }
+
+    // A named pipe chosen (or dropped) as the picture is refused at once with a message:
+    // opening it would wait for a writer that never comes, freezing the program.
+    void namedPipeIsRefusedWithoutWaiting()
+    {
+        Screen s(false);
+        const QString path = s.f.path(QStringLiteral("pipe.png"));
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        // A reader stuck in opening the pipe is set free after a while, so a fault fails
+        // the test instead of hanging it: a writer opened without waiting succeeds only
+        // while a reader waits.
+        std::atomic<bool> done{false};
+        std::atomic<bool> readerWaited{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 50 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (done)
+                return;
+            const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                readerWaited = true;
+                ::close(fd);
+            }
+        });
+        s.import(path);
+        done = true;
+        watchdog.join();
+        QVERIFY(!readerWaited);
+        QVERIFY(!s.preview());
+        QCOMPARE(s.f.dialogs.events, (QStringList{"file dialog", "beep", "box"}));
+        QVERIFY2(s.f.dialogs.lastText().startsWith(
+                     QStringLiteral("\"pipe.png\" is not an ordinary file (it is a pipe")),
+                 qPrintable(s.f.dialogs.lastText()));
         QCOMPARE(s.f.app->state().DataChanged, 0);
         QCOMPARE(s.steps(), 0);
     }
