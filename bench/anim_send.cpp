@@ -5,9 +5,9 @@
 // wait of AnimAddressPauseMs and is taken out of the elapsed figure.
 // Usage: bench_anim_send [RUNS]
 #include "WireBench.h"
-#include "support/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
+#include "support/PtyPeer.h"
 
 #include "protocol/AnimSendPlan.h"
 #include "protocol/QtSerialBackend.h"
@@ -58,8 +58,9 @@ int main(int argc, char* argv[])
         return 2;
     LumoraAnim& anim = lumora.anim();
     anim.show();
-    lumora.state().SelectedPath[ScreenAnim] = dir.filePath(QStringLiteral("LEDAnimBench.txt"));
-    lumora.state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimBench.txt");
+    lumora.state().SelectedPath[Screen::Animation] =
+        dir.filePath(QStringLiteral("LEDAnimBench.txt"));
+    lumora.state().SelectedName[Screen::Animation] = QStringLiteral("LEDAnimBench.txt");
     auto* load = anim.findChild<QPushButton*>(QStringLiteral("LoadIt"));
     auto* program = anim.findChild<QPushButton*>(QStringLiteral("ProgramMode"));
     auto* send = anim.findChild<QPushButton*>(QStringLiteral("SendAnimate"));

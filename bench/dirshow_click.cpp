@@ -74,7 +74,7 @@ struct Bench : FakeServices
             fill(root + u'/' + folderName(n), n);
         state.DefaultDrive = state.DefaultPath = QStringLiteral("/");
         state.FilePattern = QStringLiteral("*.TXT");
-        state.ActiveScreen = 1;
+        state.ActiveScreen = Screen::Main;
         window = std::make_unique<LumoraDir>(state, services);
         files = window->findChild<FileList*>(QStringLiteral("File1"));
         folders = window->findChild<FolderList*>(QStringLiteral("Dir1"));

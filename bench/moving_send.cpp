@@ -3,9 +3,9 @@
 // one-byte reply (2 x 10 bits at 9600 baud = 2.08 ms). The ratio is the program's overhead
 // on a real line. Usage: bench_moving_send [RUNS]
 #include "WireBench.h"
-#include "support/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
+#include "support/PtyPeer.h"
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
@@ -14,11 +14,11 @@
 #include "editor/EditorWindow.h"
 #include "files/DirectoryClient.h"
 #include "link/ModePanel.h"
-#include "protocol/OrvexSerial.h"
-#include "protocol/QtSerialBackend.h"
 #include "moving/MovingEditor.h"
 #include "moving/MovingPart.h"
 #include "moving/MovingSend.h"
+#include "protocol/OrvexSerial.h"
+#include "protocol/QtSerialBackend.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +34,7 @@ namespace {
 class NoDirectory : public DirectoryHost
 {
 public:
-    void setClient(int, DirectoryClient*) override {}
+    void setClient(Screen, DirectoryClient*) override {}
     QString fileListFolder() const override { return QString(); }
 };
 
@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     const int bytesPerSend = 1 + 1 + 1 + 126;
 
     AppState state;
-    state.SelectedPath[ScreenMain] = path;
+    state.SelectedPath[Screen::Main] = path;
     FakeDialogs dialogs;
     FakeClock clock;
     FakeEditor editor;
@@ -92,8 +92,8 @@ int main(int argc, char* argv[])
     NoDirectory directory;
     EditorWindow window(QStringLiteral("LumoraMain"), QStringLiteral("Lumora"));
     auto* component = new OrvexSerial(state, services, &window);
-    auto* panel = new ModePanel(ScreenMain, &window);
-    EditorContext context{ScreenMain, state, services, window, *panel, *component, directory};
+    auto* panel = new ModePanel(Screen::Main, &MovingSend::makeButton, &window);
+    EditorContext context{Screen::Main, state, services, window, *panel, *component, directory};
     const std::unique_ptr<MovingPart> part = buildMoving(context);
     MovingEditor* moving = &part->editor();
     MovingSend& send = part->send();
@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
         QElapsedTimer t;
         const double cpu0 = threadCpuUs();
         t.start();
-        send.SendMessageClick();
+        send.sendMovingMessage();
         const double us = double(t.nsecsElapsed()) / 1000.0 / bytesPerSend;
         const double cpu = (threadCpuUs() - cpu0) / bytesPerSend;
         const double raw = rawRoundTrip(peer.device(), bytesPerSend);

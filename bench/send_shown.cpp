@@ -17,8 +17,8 @@
 #include "protocol/AnimFile.h"
 #include "protocol/AnimSendPlan.h"
 #include "protocol/QtSerialBackend.h"
-#include "screens/LumoraMain.h"
 #include "protocol/StaticSendPlan.h"
+#include "screens/LumoraMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -264,7 +264,7 @@ bool run(const QStringList& simOptions, const char* pace, int runs)
     std::printf("-- peer %s\n", pace);
     const QString path = f.path(QStringLiteral("LEDGraphBench.txt"));
     const QByteArray wire = writeMovingFile(path);
-    f.app->state().SelectedPath[ScreenMain] = path;
+    f.app->state().SelectedPath[Screen::Main] = path;
     // After the first send the screen holds the file's lines; each send then finds it saved.
     if (wanted("moving") &&
         !measure({"Send Moving", main.findChild<QPushButton*>(QStringLiteral("SendMessage")), wire,
@@ -280,8 +280,8 @@ bool run(const QStringList& simOptions, const char* pace, int runs)
     QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("Animate")), Qt::LeftButton);
     QWidget* anim = window(QStringLiteral("LumoraAnim"));
     f.writeFile(QStringLiteral("LEDAnimBench.txt"), animFileBytes(AnimColumns{}));
-    f.app->state().SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimBench.txt"));
-    f.app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimBench.txt");
+    f.app->state().SelectedPath[Screen::Animation] = f.path(QStringLiteral("LEDAnimBench.txt"));
+    f.app->state().SelectedName[Screen::Animation] = QStringLiteral("LEDAnimBench.txt");
     QTest::mouseClick(anim->findChild<QPushButton*>(QStringLiteral("LoadIt")), Qt::LeftButton);
     const AnimSendPlan animPlan =
         planAnimSend(f.app->state().AnimColumnBytes, f.app->state().SelectedDisplay, false,
@@ -310,8 +310,8 @@ bool run(const QStringList& simOptions, const char* pace, int runs)
     QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("StaticScreen")), Qt::LeftButton);
     QWidget* statics = window(QStringLiteral("LumoraStatic"));
     f.writeFile(QStringLiteral("LEDStaticBench.txt"), QByteArray(128, 'A') + "\r\n");
-    f.app->state().SelectedPath[ScreenStatic] = f.path(QStringLiteral("LEDStaticBench.txt"));
-    f.app->state().SelectedName[ScreenStatic] = QStringLiteral("LEDStaticBench.txt");
+    f.app->state().SelectedPath[Screen::Static] = f.path(QStringLiteral("LEDStaticBench.txt"));
+    f.app->state().SelectedName[Screen::Static] = QStringLiteral("LEDStaticBench.txt");
     QTest::mouseClick(statics->findChild<QPushButton*>(QStringLiteral("LoadIt")), Qt::LeftButton);
     const QByteArray staticBytes =
         planStaticSend(f.app->state().StaticText, f.app->state().DisplayCount,

@@ -3,14 +3,14 @@
 // that no message box waits for a user.
 #include "FirstPaint.h"
 
-#include "protocol/QtSerialBackend.h"
-#include "protocol/SerialPortList.h"
 #include "platform/Clock.h"
-#include "widgets/QtDialogs.h"
 #include "platform/Drives.h"
 #include "platform/TextEditor.h"
+#include "protocol/QtSerialBackend.h"
+#include "protocol/SerialPortList.h"
 #include "screens/Lumora.h"
 #include "screens/LumoraMain.h"
+#include "widgets/QtDialogs.h"
 
 #include <QApplication>
 #include <QDir>

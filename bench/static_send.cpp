@@ -5,9 +5,9 @@
 // baud = 2.08 ms), and beside the bare round trip on the same device in the same run.
 // Usage: bench_static_send [RUNS]
 #include "WireBench.h"
-#include "support/PtyPeer.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
+#include "support/PtyPeer.h"
 
 #include "app/AppState.h"
 #include "editor/EditorPart.h"
@@ -77,9 +77,9 @@ int main(int argc, char* argv[])
     if (!option16 || !programMode || !sendText)
         return 2;
     QTest::mouseClick(option16, Qt::LeftButton);
-    state.SelectedPath[ScreenStatic] = path;
-    state.SelectedName[ScreenStatic] = QStringLiteral("LEDStaticBench.txt");
-    lumora.part(ScreenStatic).directoryClient()->reloadFile();
+    state.SelectedPath[Screen::Static] = path;
+    state.SelectedName[Screen::Static] = QStringLiteral("LEDStaticBench.txt");
+    lumora.part(Screen::Static).directoryClient()->reloadFile();
     QTest::mouseClick(programMode, Qt::LeftButton);
     if (!peer.waitForBytes(1) || state.StaticText.size() != 128 || sendText->isHidden()) {
         std::fprintf(stderr, "set-up failed: %s\n", qPrintable(dialogs.texts().join(u'|')));

@@ -1,11 +1,11 @@
 #include "files/FileNames.h"
-#include "protocol/QtSerialBackend.h"
-#include "protocol/SerialPortList.h"
 #include "platform/Clock.h"
-#include "widgets/QtDialogs.h"
 #include "platform/Drives.h"
 #include "platform/TextEditor.h"
+#include "protocol/QtSerialBackend.h"
+#include "protocol/SerialPortList.h"
 #include "screens/Lumora.h"
+#include "widgets/QtDialogs.h"
 #include "widgets/TextWindow.h"
 
 #include <QApplication>

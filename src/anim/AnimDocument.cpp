@@ -1,14 +1,14 @@
 #include "anim/AnimDocument.h"
 
 #include "anim/AnimEditor.h"
-#include "protocol/AnimFile.h"
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
 #include "editor/EditorFiles.h"
 #include "editor/GridHistory.h"
-#include "widgets/Controls.h"
 #include "platform/TextIO.h"
+#include "protocol/AnimFile.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 

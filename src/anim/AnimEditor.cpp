@@ -1,7 +1,7 @@
 #include "anim/AnimEditor.h"
 
-#include "app/AppState.h"
 #include "anim/FrameToolBar.h"
+#include "app/AppState.h"
 #include "editor/GridDrawing.h"
 #include "editor/GridHistory.h"
 #include "editor/LedGrid.h"
@@ -64,12 +64,12 @@ AnimEditor::AnimEditor(AppState& state, QWidget* parent) : QWidget(parent), m_st
     auto* row = new QHBoxLayout;
     m_clear = Controls::button(this, QStringLiteral("ClearIt"),
                                QStringLiteral("  Clear   Workings"), Rgb::Yellow);
-    connect(m_clear, &QPushButton::clicked, this, &AnimEditor::ClearItClick);
+    connect(m_clear, &QPushButton::clicked, this, &AnimEditor::clearWorkings);
     row->addWidget(m_clear);
-    m_label7 = Controls::label(this, QStringLiteral("Label7"),
-                               QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
-    m_label7->hide();
-    row->addWidget(m_label7);
+    m_reminder = Controls::label(this, QStringLiteral("Label7"),
+                                 QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
+    m_reminder->hide();
+    row->addWidget(m_reminder);
     row->addStretch(1);
     m_testArea = new QHBoxLayout;
     row->addLayout(m_testArea);
@@ -119,7 +119,7 @@ void AnimEditor::markEdited()
     emit edited();
 }
 
-void AnimEditor::ClearItClick()
+void AnimEditor::clearWorkings()
 {
     GridHistory::Step step(*m_history, QStringLiteral("Clear Workings"));
     m_grid->clearAll();
@@ -188,5 +188,5 @@ void AnimEditor::markSaved()
 
 void AnimEditor::setReminderShown(bool shown)
 {
-    m_label7->setVisible(shown);
+    m_reminder->setVisible(shown);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/AnimFile.h"
 #include "editor/FrameTools.h"
+#include "protocol/AnimFile.h"
 
 #include <QWidget>
 
@@ -27,8 +27,8 @@ public:
     LedGrid& grid() const { return *m_grid; }
     // The undo and redo of the cells on this screen.
     GridHistory& history() const { return *m_history; }
-    QPushButton* ClearIt() const { return m_clear; }
-    QLabel* Label7() const { return m_label7; }
+    QPushButton* clearButton() const { return m_clear; }
+    QLabel* reminder() const { return m_reminder; }
     // The right end of the "  Clear   Workings" row, under the Test Frame: where the screen
     // puts the on-screen test's buttons.
     QBoxLayout* testArea() const { return m_testArea; }
@@ -49,7 +49,7 @@ public:
     // The cell click: DataChanged set, Label7 shown, then the cell toggled.
     void cellClick(int index);
     // "  Clear   Workings": every cell unlit, the Test Frame included; nothing else changes.
-    void ClearItClick();
+    void clearWorkings();
 
     // A frame tool on frame f (0 to 6), and frame `from` copied over frame `to`: each one
     // undoable step that sets DataChanged; the other frames and the Test Frame stay.
@@ -71,7 +71,7 @@ private:
     LedGrid* m_grid = nullptr;
     GridHistory* m_history = nullptr;
     QPushButton* m_clear = nullptr;
-    QLabel* m_label7 = nullptr;
+    QLabel* m_reminder = nullptr;
     QBoxLayout* m_testArea = nullptr;
     QBoxLayout* m_clearRow = nullptr;
     FrameToolBar* m_tools = nullptr;

@@ -1,12 +1,12 @@
 #include "anim/AnimSend.h"
 
-#include "protocol/AnimSendPlan.h"
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "protocol/DownloadRunner.h"
 #include "link/ModePanel.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "protocol/AnimSendPlan.h"
+#include "protocol/DownloadRunner.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,11 +22,11 @@ AnimSend::AnimSend(AppState& state, Services& services, OrvexSerial& serial, Mod
         button->setToolTip(QStringLiteral(
             "Sends the frames as the file held them at the last Reload File, not the cells on "
             "the screen: save and reload the file to send what you have drawn since"));
-        connect(button, &QPushButton::clicked, this, &AnimSend::SendAnimateClick);
+        connect(button, &QPushButton::clicked, this, &AnimSend::sendAnimation);
     }
 }
 
-void AnimSend::SendAnimateClick()
+void AnimSend::sendAnimation()
 {
     if (m_state.LinkBusy)
         return;
@@ -80,4 +80,10 @@ void AnimSend::setConfirmation(const QString& text)
         return;
     Controls::setCaption(confirm, text);
     confirm->setVisible(!text.isEmpty());
+}
+
+QPushButton* AnimSend::makeButton(QWidget* panel)
+{
+    return Controls::button(panel, QStringLiteral("SendAnimate"), QStringLiteral("Send Animate"),
+                            Rgb::Yellow);
 }

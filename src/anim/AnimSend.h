@@ -7,6 +7,8 @@
 
 class ModePanel;
 class OrvexSerial;
+class QPushButton;
+class QWidget;
 struct AppState;
 struct Services;
 
@@ -21,7 +23,10 @@ public:
     AnimSend(AppState& state, Services& services, OrvexSerial& serial, ModePanel& panel,
              std::function<bool()> hasFile, QObject* parent = nullptr);
 
-    void SendAnimateClick();
+    void sendAnimation();
+
+    // The download button SendAnimate, "Send Animate", on the animation screen's mode panel.
+    static QPushButton* makeButton(QWidget* panel);
 
     // SendConfirm after Send Animate with no animation file loaded on the screen: the frames
     // sent are those of the file as last loaded. One line, as the panel never changes size.

@@ -24,12 +24,12 @@ AnimTest::AnimTest(AnimEditor& editor, QLineEdit* rateBox, std::function<bool()>
     m_timer->setInterval(10);
     // Steps of a few milliseconds should come when they are due, not up to 5 % late.
     m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &AnimTest::Timer1Timer);
-    connect(m_testIt, &QPushButton::clicked, this, &AnimTest::TestItClick);
-    connect(m_stopFlag, &QPushButton::clicked, this, &AnimTest::StopFlagClick);
+    connect(m_timer, &QTimer::timeout, this, &AnimTest::stepTest);
+    connect(m_testIt, &QPushButton::clicked, this, &AnimTest::startTest);
+    connect(m_stopFlag, &QPushButton::clicked, this, &AnimTest::stopTest);
 }
 
-void AnimTest::TestItClick()
+void AnimTest::startTest()
 {
     m_frame = 0;
     const std::optional<int> ms = testStepMs(m_rateBox ? m_rateBox->text() : QString());
@@ -42,13 +42,13 @@ void AnimTest::TestItClick()
     m_timer->start(*ms);
 }
 
-void AnimTest::StopFlagClick()
+void AnimTest::stopTest()
 {
     m_timer->stop();
     m_editor.clearTestFrame();
 }
 
-void AnimTest::Timer1Timer()
+void AnimTest::stepTest()
 {
     ShowTestFrame();
     m_frame = (m_frame + 1) % Frames::Count;

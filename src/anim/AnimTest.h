@@ -28,9 +28,9 @@ public:
     // The frame (0 to 6) that the next step shows.
     int nextFrame() const { return m_frame; }
 
-    void TestItClick();
-    void StopFlagClick();
-    void Timer1Timer();
+    void startTest();
+    void stopTest();
+    void stepTest();
     void ShowTestFrame();
 
 private:

@@ -1,11 +1,11 @@
 #include "anim/FrameToolBar.h"
 
 #include "anim/AnimEditor.h"
-#include "protocol/AnimFrames.h"
 #include "editor/FrameTools.h"
 #include "editor/GridDrawing.h"
 #include "editor/GridHistory.h"
 #include "editor/LedGrid.h"
+#include "protocol/AnimFrames.h"
 #include "widgets/Controls.h"
 
 #include <QComboBox>

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "app/Screen.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
-
-// Screen numbers; the per-screen fields of AppState are indexed by them, index 0 unused.
-constexpr int ScreenMain = 1;
-constexpr int ScreenAnim = 2;
-constexpr int ScreenStatic = 3;
+#include <optional>
 
 // The start values of the grid columns and the display count; the chain has at most 128
 // displays.
@@ -45,20 +43,20 @@ struct AppState
     int GridColumns = DefaultGridColumns;
     double DisplayCount = MaxDisplays;
     std::int16_t ComPort = 1;
-    int ActiveScreen = ScreenMain;
-    int LastDirScreen = -1;
+    Screen ActiveScreen = Screen::Main;
+    // The editor the directory screen last served; none before its first DIR.
+    std::optional<Screen> LastDirScreen;
     QString ActionText;
     // The one flag the screens show and the send prompt tests: set by any edit, cleared by
     // any editor's Save File and by every DIR button. Whether an editor's edits are written
     // is its document's to say (EditorDocument::holdsChanges).
     int DataChanged = 0;
 
-    std::array<QString, 4> SelectedPath{QString(), NoFileSelectedYet, NoFileSelectedYet,
-                                        NoFileSelectedYet};
-    std::array<QString, 4> SelectedName;
-    std::array<QString, 4> ScreenFolder;
+    PerScreen<QString> SelectedPath{NoFileSelectedYet, NoFileSelectedYet, NoFileSelectedYet};
+    PerScreen<QString> SelectedName;
+    PerScreen<QString> ScreenFolder;
     // Length of the chosen file less 2, as text; empty until a file is chosen.
-    std::array<QString, 4> SelectedBytes;
+    PerScreen<QString> SelectedBytes;
 
     static constexpr int HistoryCapacity = 20;
     std::array<QString, HistoryCapacity + 1> FolderHistory; // position 0 stays empty

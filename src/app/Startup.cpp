@@ -76,7 +76,8 @@ Startup::Outcome Startup::runSteps()
 {
     const QString folder = m_services.startupFolder;
 
-    // 1 to 4: start values.
+    // The start values: the start-up folder as drive and path, the grid and display count,
+    // no edits, display 1, port 1, no file chosen on any screen.
     m_state.DefaultDrive = m_state.DefaultPath = folder;
     m_state.GridColumns = DefaultGridColumns;
     m_state.DisplayCount = MaxDisplays;
@@ -85,13 +86,13 @@ Startup::Outcome Startup::runSteps()
     m_state.SelectedDisplay = 1;
     m_screens.showPicLabel(1);
     m_state.ComPort = 1;
-    m_state.ActiveScreen = ScreenMain;
-    m_state.LastDirScreen = -1;
-    for (int s = ScreenMain; s <= ScreenStatic; ++s)
+    m_state.ActiveScreen = Screen::Main;
+    m_state.LastDirScreen.reset();
+    for (const Screen s : AllScreens)
         m_state.SelectedPath[s] = NoFileSelectedYet;
 
-    // 5: until the first-run check, a failure is fatal. The one thing that can fail here is
-    // the start-up folder itself, where every file of the system lives.
+    // The start-up folder: until the first-run check, a failure is fatal. The one thing that can
+    // fail here is the start-up folder itself, where every file of the system lives.
     m_state.ActionText = QStringLiteral(
         "An unknown problem exists right at the start of loading Lumora MainProgram.");
     const QFileInfo folderInfo(folder);
@@ -103,21 +104,21 @@ Startup::Outcome Startup::runSteps()
         return Outcome::Fatal;
     }
 
-    // 6: the first-run check.
+    // The first-run check: no marker file means a first run.
     // Opened for reading without waiting; anything but a regular file (a pipe, a folder, a
     // looping link) is no marker.
     m_firstRun = false;
     if (!probeFile(Paths::join(folder, MarkerFileName), nullptr, nullptr))
         firstRunHandling();
 
-    // 7 and 8: the settings file.
+    // The settings file: one that cannot be read or holds bad data counts as a first run.
     m_state.ActionText = Paths::join(
         folder,
         QStringLiteral("LumoraSettings.sys file cannot be found, or its data is corrupted"));
     if (!readSettings())
         firstRunHandling();
 
-    // 9: the port button; a port other than 1 or 2 counts as a settings failure.
+    // The port button; a port other than 1 or 2 counts as a settings failure.
     // A bad port would otherwise be written back and fail again at every start, greeting the
     // user as new each time; it gives way to port 1, the start value, before the rewrite.
     if (m_state.ComPort != 1 && m_state.ComPort != 2) {
@@ -126,11 +127,12 @@ Startup::Outcome Startup::runSteps()
     }
     m_screens.chooseComPort(m_state.ComPort - 1);
 
-    // 10 to 19: a failure is reported and ends the start-up.
+    // The display-count boxes, the directory screen's drive and folder, the folder history
+    // and the welcome: from here a failure is reported and ends the start-up.
     m_state.DefaultDrive = m_state.DefaultPath;
     m_screens.setDisplayCountBoxes(m_state.DisplayCount);
-    m_state.SelectedPath[ScreenMain] = NoFileSelectedYet;
-    m_state.SelectedName[ScreenMain] = NoFileSelectedYet;
+    m_state.SelectedPath[Screen::Main] = NoFileSelectedYet;
+    m_state.SelectedName[Screen::Main] = NoFileSelectedYet;
 
     AppError error;
     m_state.ActionText =
@@ -162,15 +164,15 @@ Startup::Outcome Startup::runSteps()
         m_services.dialogs.message(Icon::Information, welcomeText());
     }
 
-    m_state.ActiveScreen = ScreenMain;
-    m_state.LastDirScreen = -1;
+    m_state.ActiveScreen = Screen::Main;
+    m_state.LastDirScreen.reset();
 
     m_state.ActionText = QStringLiteral("Problem with setting LumoraDir.Drive1.Drive");
     if (!m_screens.setDirDrive(Paths::driveOf(m_state.DefaultDrive), &error))
         return fail(error);
 
-    // After a first run the History box is empty; the folder list then stays where step 14
-    // put it rather than being sent to an empty path.
+    // After a first run the History box is empty; the folder list then stays where the
+    // start-up folder put it rather than being sent to an empty path.
     m_state.ActionText = QStringLiteral("Problem with setting LumoraDir.Dir1.Path");
     const QString historyFolder = m_screens.historyText();
     if (!historyFolder.isEmpty() && !m_screens.setDirFolder(historyFolder, &error))

@@ -1,8 +1,8 @@
 #include "editor/DisplayBox.h"
 
+#include "platform/Twips.h"
 #include "protocol/GridLayout.h"
 #include "widgets/Controls.h"
-#include "platform/Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,8 +2,8 @@
 
 #include "app/AppState.h"
 #include "editor/DisplayBox.h"
-#include "widgets/Controls.h"
 #include "platform/Twips.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -44,13 +44,14 @@ void DisplayBoxGrid::buildControls()
     auto* counts = new QHBoxLayout;
     auto* label3 =
         Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Displays (max 128)"));
-    m_text2 = Controls::textBox(this, QStringLiteral("Text2"), m_grid->countText(),
-                                QStringLiteral("Display count"));
-    m_text2->setAlignment(Qt::AlignCenter);
-    m_text2->setFixedWidth(m_text2->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    label3->setBuddy(m_text2);
+    m_countBox = Controls::textBox(this, QStringLiteral("Text2"), m_grid->countText(),
+                                   QStringLiteral("Display count"));
+    m_countBox->setAlignment(Qt::AlignCenter);
+    m_countBox->setFixedWidth(m_countBox->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                              12);
+    label3->setBuddy(m_countBox);
     counts->addWidget(label3);
-    counts->addWidget(m_text2);
+    counts->addWidget(m_countBox);
     counts->addSpacing(16);
     counts->addWidget(Controls::label(this, QStringLiteral("Label10"), QStringLiteral("Columns")));
     m_optionGroup = new QButtonGroup(this);
@@ -65,7 +66,7 @@ void DisplayBoxGrid::buildControls()
         m_optionGroup->addButton(option, i);
         counts->addWidget(option);
     }
-    Option1(m_grid->option())->setChecked(true);
+    columnOption(m_grid->option())->setChecked(true);
     counts->addSpacing(16);
     m_legend = new QHBoxLayout;
     counts->addLayout(m_legend);
@@ -103,7 +104,7 @@ void DisplayBoxGrid::buildControls()
         column->addWidget(m_boxArea, 0, Qt::AlignLeft | Qt::AlignTop);
     }
 
-    connect(m_text2, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_countBox, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!m_showing)
             m_grid->setCountText(text);
     });
@@ -229,19 +230,19 @@ void DisplayBoxGrid::moveFocus(int k, Qt::Key key)
 void DisplayBoxGrid::showCountText(const QString& text)
 {
     // Set only when it differs, so that the user's own typing keeps its cursor.
-    if (m_text2->text() == text)
+    if (m_countBox->text() == text)
         return;
     m_showing = true;
-    m_text2->setText(text);
+    m_countBox->setText(text);
     m_showing = false;
 }
 
 void DisplayBoxGrid::showOption(int i)
 {
-    if (Option1(i)->isChecked())
+    if (columnOption(i)->isChecked())
         return;
     m_showing = true;
-    Option1(i)->setChecked(true);
+    columnOption(i)->setChecked(true);
     m_showing = false;
 }
 

@@ -41,9 +41,9 @@ public:
     // recorded.
     DisplayBox* box(int k);
     bool boxesBuilt() const { return m_boxes[0] != nullptr; }
-    QLineEdit* Text2() const { return m_text2; }
-    // Option1(i), i from 1 to 5.
-    QRadioButton* Option1(int i) const { return m_options[std::size_t(i - 1)]; }
+    QLineEdit* countBox() const { return m_countBox; }
+    // The column option Option1(i), i from 1 to 5.
+    QRadioButton* columnOption(int i) const { return m_options[std::size_t(i - 1)]; }
     // Where the animation screen puts its legend, beside the column options.
     QBoxLayout* legendArea() const { return m_legend; }
     const Screen& screen() const { return m_grid->screen(); }
@@ -93,7 +93,7 @@ private:
     // True while the controls take what the state says, so that their change signals are
     // not handed back to it.
     bool m_showing = false;
-    QLineEdit* m_text2 = nullptr;
+    QLineEdit* m_countBox = nullptr;
     QButtonGroup* m_optionGroup = nullptr;
     std::array<QRadioButton*, 5> m_options{};
     std::array<DisplayBox*, DisplayBoxes::Count> m_boxes{};

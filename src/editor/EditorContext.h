@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Screen.h"
 #include "editor/EditorPart.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ struct Services;
 // screen's display-box grid (the animation and static screens; null on the main screen).
 struct EditorContext
 {
-    int screen; // ScreenMain, ScreenAnim or ScreenStatic
+    Screen screen; // Screen::Main, Screen::Animation or Screen::Static
     AppState& state;
     Services& services;
     EditorWindow& window;

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
+#include "app/ReportedStep.h"
 #include "app/Services.h"
 #include "editor/EditorContext.h"
 #include "platform/Dialogs.h"
@@ -25,27 +26,21 @@ static const QString NoFileCaption = QStringLiteral("No file selected yet");
 
 bool readLinesReported(AppState& state, Services& services, const QString& path, QStringList* lines)
 {
-    state.ActionText = path;
+    ReportedStep step(state, services.errors, path);
     AppError error;
-    if (!readFileLines(path, lines, &error)) {
-        services.errors.report(error);
-        return false;
-    }
-    state.ActionText.clear();
-    return true;
+    if (!readFileLines(path, lines, &error))
+        return step.failed(error);
+    return step.done();
 }
 
 bool writeFileReported(AppState& state, Services& services, const QString& path,
                        const QByteArray& bytes)
 {
-    state.ActionText = path;
+    ReportedStep step(state, services.errors, path);
     AppError error;
-    if (!writeFileAtomic(path, bytes, &error)) {
-        services.errors.report(error);
-        return false;
-    }
-    state.ActionText.clear();
-    return true;
+    if (!writeFileAtomic(path, bytes, &error))
+        return step.failed(error);
+    return step.done();
 }
 
 EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const QString& label14,
@@ -78,13 +73,14 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
     m_selectedFile->setSizePolicy(QSizePolicy::Ignored,
                                   m_selectedFile->sizePolicy().verticalPolicy());
     m_selectedFile->installEventFilter(this);
-    m_label22 =
+    m_newNameCaption =
         Controls::label(this, QStringLiteral("Label22"), QStringLiteral("New Name"), Rgb::Cyan);
-    m_text4 =
+    m_newNameBox =
         Controls::textBox(this, QStringLiteral("Text4"), QString(), QStringLiteral("New name"));
-    m_label22->setBuddy(m_text4);
+    m_newNameCaption->setBuddy(m_newNameBox);
     // The new-name row keeps its room while hidden, so the window does not jump.
-    for (QWidget* w : {static_cast<QWidget*>(m_label22), static_cast<QWidget*>(m_text4)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_newNameCaption), static_cast<QWidget*>(m_newNameBox)}) {
         QSizePolicy p = w->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
@@ -100,8 +96,8 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
     layout->addWidget(saveAs, 0, 4);
     layout->addWidget(label14Label, 1, 0);
     layout->addWidget(m_selectedFile, 1, 1, 1, 4);
-    layout->addWidget(m_label22, 2, 0);
-    layout->addWidget(m_text4, 2, 1, 1, 4);
+    layout->addWidget(m_newNameCaption, 2, 0);
+    layout->addWidget(m_newNameBox, 2, 1, 1, 4);
 
     connect(m_saveIt, &QPushButton::clicked, this, [this] { saveFile(); });
     connect(loadIt, &QPushButton::clicked, this, [this] { reloadFile(); });
@@ -115,7 +111,7 @@ EditorFiles::EditorFiles(EditorContext& context, EditorDocument& document, const
 
 QString EditorFiles::selectedPath() const
 {
-    return m_state.SelectedPath.at(static_cast<std::size_t>(m_screen));
+    return m_state.SelectedPath[m_screen];
 }
 
 bool EditorFiles::fileShown() const
@@ -165,8 +161,7 @@ bool EditorFiles::reloadFile()
         requireFile();
         return false;
     }
-    Controls::setCaption(m_selectedFile,
-                         m_state.SelectedName.at(static_cast<std::size_t>(m_screen)));
+    Controls::setCaption(m_selectedFile, m_state.SelectedName[m_screen]);
     return m_document.reload(selectedPath());
 }
 
@@ -175,13 +170,13 @@ void EditorFiles::renameFile()
     if (!requireFile())
         return;
     if (m_renameIt->text() != SaveNewCaption) {
-        m_text4->setText(m_state.SelectedName.at(static_cast<std::size_t>(m_screen)));
-        m_text4->show();
-        m_label22->show();
+        m_newNameBox->setText(m_state.SelectedName[m_screen]);
+        m_newNameBox->show();
+        m_newNameCaption->show();
         Controls::setCaption(m_renameIt, SaveNewCaption);
         return;
     }
-    const QString name = m_text4->text();
+    const QString name = m_newNameBox->text();
     if (name.isEmpty()) {
         m_services.dialogs.message(
             Icon::Exclamation,
@@ -202,10 +197,10 @@ void EditorFiles::renameFile()
             Buttons::Ok);
         return;
     }
-    m_state.SelectedPath.at(static_cast<std::size_t>(m_screen)) = Paths::join(folder, name);
+    m_state.SelectedPath[m_screen] = Paths::join(folder, name);
     Controls::setCaption(m_selectedFile, name);
-    m_text4->hide();
-    m_label22->hide();
+    m_newNameBox->hide();
+    m_newNameCaption->hide();
     saveFile();
     Controls::setCaption(m_renameIt, RenameCaption);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Screen.h"
 #include "editor/EditorDocument.h"
 #include "files/DirectoryClient.h"
 
@@ -41,7 +42,7 @@ public:
     // file's path, and false returned.
     bool readSelected(QStringList* lines);
 
-    int screen() const { return m_screen; }
+    Screen screen() const { return m_screen; }
     QString selectedPath() const;
     QPushButton* saveButton() const { return m_saveIt; }
     QLabel* fileLabel() const { return m_selectedFile; }
@@ -53,7 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int m_screen;
+    Screen m_screen;
     AppState& m_state;
     Services& m_services;
     EditorDocument& m_document;
@@ -61,8 +62,8 @@ private:
     QPushButton* m_saveIt;
     QPushButton* m_renameIt;
     QLabel* m_selectedFile;
-    QLabel* m_label22;
-    QLineEdit* m_text4;
+    QLabel* m_newNameCaption;
+    QLineEdit* m_newNameBox;
     bool m_reloadDeclined = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Screen.h"
 #include "editor/EditorDocument.h"
 
 class DirectoryClient;
@@ -21,14 +22,14 @@ public:
         DirectoryClient* directoryClient = nullptr;
     };
 
-    EditorPart(int screen, AppState& state, const Handles& handles)
+    EditorPart(Screen screen, AppState& state, const Handles& handles)
         : m_screen(screen), m_state(state), m_handles(handles)
     {}
     virtual ~EditorPart() = default;
     EditorPart(const EditorPart&) = delete;
     EditorPart& operator=(const EditorPart&) = delete;
 
-    int screen() const { return m_screen; }
+    Screen screen() const { return m_screen; }
     OrvexSerial* serial() const { return m_handles.serial; }
     QPushButton* downloadButton() const { return m_handles.downloadButton; }
     QLineEdit* rateBox() const { return m_handles.rateBox; }
@@ -40,7 +41,7 @@ public:
     virtual SaveResult save() { return SaveResult::NotWritten; }
 
 protected:
-    int m_screen;
+    Screen m_screen;
     AppState& m_state;
     Handles m_handles;
 };

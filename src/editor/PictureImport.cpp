@@ -1,8 +1,8 @@
 #include "editor/PictureImport.h"
 
 #include "editor/LedGrid.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "widgets/Controls.h"
 
 #include <QBuffer>
 #include <QClipboard>

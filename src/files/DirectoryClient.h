@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Screen.h"
+
 #include <QString>
 
 // What the directory screen and the DIR buttons need of the editor they serve. Each editor
@@ -26,6 +28,6 @@ class DirectoryHost
 {
 public:
     virtual ~DirectoryHost() = default;
-    virtual void setClient(int screen, DirectoryClient* client) = 0;
+    virtual void setClient(Screen screen, DirectoryClient* client) = 0;
     virtual QString fileListFolder() const = 0;
 };

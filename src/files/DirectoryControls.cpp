@@ -31,12 +31,12 @@ DirectoryControls::DirectoryControls(DirectoryScreen& screen, Services& services
     showHistory();
     showDrive();
     // The folder's sub-folders as they are now, not as they were when the view last read them.
-    m_dir1->setPath(m_screen.view().folder);
+    m_folderList->setPath(m_screen.view().folder);
     showFiles();
     showCaptions();
     m_filterBox->setChecked(m_screen.view().filterOn);
-    m_text2->setText(m_screen.view().filterText);
-    m_text3->setText(m_screen.view().typedName);
+    m_filterText->setText(m_screen.view().filterText);
+    m_newName->setText(m_screen.view().typedName);
     if (m_screen.view().grey)
         showGrey();
     connectEvents();
@@ -52,31 +52,31 @@ DirectoryControls::~DirectoryControls()
 void DirectoryControls::connectEvents()
 {
     const auto filter = [this] {
-        m_screen.filterChanged(m_filterBox->isChecked(), m_text2->text());
+        m_screen.filterChanged(m_filterBox->isChecked(), m_filterText->text());
     };
     connect(m_filterBox, &QCheckBox::toggled, this, filter);
-    connect(m_text2, &QLineEdit::textChanged, this, filter);
+    connect(m_filterText, &QLineEdit::textChanged, this, filter);
     connect(m_refresh, &QPushButton::clicked, this, [this] { m_screen.refreshReported(); });
-    connect(m_combo1, &QComboBox::activated, this,
-            [this](int index) { m_screen.historyChosen(m_combo1->itemText(index)); });
-    connect(m_combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    connect(m_historyBox, &QComboBox::activated, this,
+            [this](int index) { m_screen.historyChosen(m_historyBox->itemText(index)); });
+    connect(m_historyBox, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (!m_showing)
             m_screen.historyTyped(text);
     });
-    connect(m_drive1, &DriveBox::driveChosen, this,
+    connect(m_driveBox, &DriveBox::driveChosen, this,
             [this](const QString& root) { m_screen.driveChosen(root); });
-    connect(m_dir1, &FolderList::folderChosen, this,
+    connect(m_folderList, &FolderList::folderChosen, this,
             [this](const QString& path) { m_screen.folderChosenByUser(path); });
-    connect(m_file1, &FileList::fileClicked, this,
+    connect(m_fileList, &FileList::fileClicked, this,
             [this](const QString& name) { m_screen.showFileDetails(name); });
-    connect(m_file1, &FileList::fileDoubleClicked, this,
+    connect(m_fileList, &FileList::fileDoubleClicked, this,
             [this](const QString& name) { m_screen.chooseFile(name); });
     connect(m_quit, &QPushButton::clicked, this, [this] { m_screen.leave(); });
     connect(m_createNew, &QPushButton::clicked, this, [this] { m_screen.makeFile(); });
     connect(m_notes, &QPushButton::clicked, this, [this] { m_screen.openNotes(); });
-    connect(m_text3, &QLineEdit::textChanged, this,
+    connect(m_newName, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_screen.nameTyped(text); });
-    m_text1->installEventFilter(this);
+    m_selectedFile->installEventFilter(this);
 }
 
 void DirectoryControls::showHistory()
@@ -84,40 +84,40 @@ void DirectoryControls::showHistory()
     const DirectoryView& view = m_screen.view();
     m_showing = true;
     QStringList shown;
-    for (int i = 0; i < m_combo1->count(); ++i)
-        shown << m_combo1->itemText(i);
+    for (int i = 0; i < m_historyBox->count(); ++i)
+        shown << m_historyBox->itemText(i);
     if (shown != view.historyEntries) {
-        m_combo1->clear();
-        m_combo1->addItems(view.historyEntries);
+        m_historyBox->clear();
+        m_historyBox->addItems(view.historyEntries);
     }
-    if (m_combo1->currentText() != view.historyText)
-        m_combo1->setEditText(view.historyText);
+    if (m_historyBox->currentText() != view.historyText)
+        m_historyBox->setEditText(view.historyText);
     m_showing = false;
 }
 
 void DirectoryControls::showDrive()
 {
-    m_drive1->setDrive(m_screen.view().drive);
+    m_driveBox->setDrive(m_screen.view().drive);
 }
 
 void DirectoryControls::showFolder()
 {
     const DirectoryView& view = m_screen.view();
-    if (m_dir1->path() == view.folder && m_dir1->count() != 0)
+    if (m_folderList->path() == view.folder && m_folderList->count() != 0)
         return;
     // The sub-folders read with the files when the folder changed.
     if (view.subfoldersOf == view.folder)
-        m_dir1->showFolder(view.folder, view.subfolders, view.unreadableFolders);
+        m_folderList->showFolder(view.folder, view.subfolders, view.unreadableFolders);
     else
-        m_dir1->setPath(view.folder);
+        m_folderList->setPath(view.folder);
 }
 
 void DirectoryControls::showFiles()
 {
     const DirectoryView& view = m_screen.view();
-    m_file1->setFolder(view.listFolder);
-    m_file1->setPattern(view.listPattern);
-    m_file1->showNames(view.files, view.unreadableFiles);
+    m_fileList->setFolder(view.listFolder);
+    m_fileList->setPattern(view.listPattern);
+    m_fileList->showNames(view.files, view.unreadableFiles);
 }
 
 void DirectoryControls::showCaptions()
@@ -128,11 +128,11 @@ void DirectoryControls::showCaptions()
             Controls::setCaption(label, text);
     };
     caption(m_hardDrive, view.hardDrive);
-    caption(m_label20, view.extension);
-    caption(m_label2, view.details);
-    caption(m_label1, view.label1);
-    if (m_text1->text() != view.selected)
-        m_text1->setText(view.selected);
+    caption(m_extension, view.extension);
+    caption(m_fileDetails, view.details);
+    caption(m_dirNote, view.label1);
+    if (m_selectedFile->text() != view.selected)
+        m_selectedFile->setText(view.selected);
 }
 
 void DirectoryControls::showGrey()
@@ -142,7 +142,7 @@ void DirectoryControls::showGrey()
 
 void DirectoryControls::focusFiles()
 {
-    m_file1->setFocus();
+    m_fileList->setFocus();
 }
 
 void DirectoryControls::keyPressEvent(QKeyEvent* event)
@@ -158,13 +158,13 @@ void DirectoryControls::keyPressEvent(QKeyEvent* event)
 
 bool DirectoryControls::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_text1 && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_selectedFile && event->type() == QEvent::MouseButtonDblClick) {
         m_screen.showFullPath();
         return true;
     }
     // Enter in the chosen file's box shows its full path, as a double-click does, rather
     // than pressing Make File.
-    if (watched == m_text1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_selectedFile && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             m_screen.showFullPath();
@@ -176,68 +176,69 @@ bool DirectoryControls::eventFilter(QObject* watched, QEvent* event)
 
 void DirectoryControls::buildControls(Services& services)
 {
-    m_label14 = Controls::label(this, QStringLiteral("Label14"), QStringLiteral("History:"));
-    m_combo1 = Controls::comboBox(this, QStringLiteral("Combo1"), QStringLiteral("History"));
-    m_combo1->setEditable(true);
+    m_historyCaption = Controls::label(this, QStringLiteral("Label14"), QStringLiteral("History:"));
+    m_historyBox = Controls::comboBox(this, QStringLiteral("Combo1"), QStringLiteral("History"));
+    m_historyBox->setEditable(true);
     // The box's own text box, where a folder may be typed.
-    Controls::nameByRole(m_combo1->lineEdit(), QStringLiteral("History folder"));
-    m_label14->setBuddy(m_combo1);
-    m_combo1->setInsertPolicy(QComboBox::NoInsert);
-    m_combo1->setMinimumContentsLength(40);
+    Controls::nameByRole(m_historyBox->lineEdit(), QStringLiteral("History folder"));
+    m_historyCaption->setBuddy(m_historyBox);
+    m_historyBox->setInsertPolicy(QComboBox::NoInsert);
+    m_historyBox->setMinimumContentsLength(40);
 
     m_filterBox =
         Controls::checkBox(this, QStringLiteral("FilterBox"), QStringLiteral("Filter On/Off"));
     m_filterBox->setChecked(true);
-    m_text2 = Controls::textBox(this, QStringLiteral("Text2"));
-    m_text2->setAccessibleName(QStringLiteral("Filter text"));
+    m_filterText = Controls::textBox(this, QStringLiteral("Text2"));
+    m_filterText->setAccessibleName(QStringLiteral("Filter text"));
     m_refresh =
         Controls::button(this, QStringLiteral("RefreshA"), QStringLiteral("Refresh"), Rgb::Cyan);
 
     m_hardDrive =
         Controls::label(this, QStringLiteral("Defaultharddrive"), QStringLiteral("Hard Drive = C"));
-    m_drive1 = new DriveBox(services.drives, this);
+    m_driveBox = new DriveBox(services.drives, this);
     m_notes = Controls::button(this, QStringLiteral("Notes"), QStringLiteral("NOTES"), Rgb::Cyan);
 
-    m_dir1 = new FolderList(this);
-    m_label19 = Controls::label(this, QStringLiteral("Label19"), QStringLiteral("EXT ="));
-    m_label20 = Controls::label(this, QStringLiteral("Label20"), QStringLiteral("ASM"));
+    m_folderList = new FolderList(this);
+    m_extensionCaption = Controls::label(this, QStringLiteral("Label19"), QStringLiteral("EXT ="));
+    m_extension = Controls::label(this, QStringLiteral("Label20"), QStringLiteral("ASM"));
     m_quit = Controls::button(this, QStringLiteral("Quit"), QStringLiteral("EXIT"), Rgb::Green);
 
-    m_file1 = new FileList(this);
-    m_text1 =
+    m_fileList = new FileList(this);
+    m_selectedFile =
         Controls::textBox(this, QStringLiteral("Text1"), QStringLiteral("Selected File - Nil"));
-    m_text1->setReadOnly(true);
-    m_text1->setAccessibleName(QStringLiteral("Selected file"));
-    m_label2 = Controls::label(this, QStringLiteral("Label2"), QStringLiteral("File bytes = 0"));
-    m_label1 = Controls::label(this, QStringLiteral("Label1"), QString());
+    m_selectedFile->setReadOnly(true);
+    m_selectedFile->setAccessibleName(QStringLiteral("Selected file"));
+    m_fileDetails =
+        Controls::label(this, QStringLiteral("Label2"), QStringLiteral("File bytes = 0"));
+    m_dirNote = Controls::label(this, QStringLiteral("Label1"), QString());
     // Says how many files the list could not show; keeps its room so the list never jumps.
     m_unreadNames = Controls::label(this, QStringLiteral("UnreadNames"), QString());
     m_unreadNames->setWordWrap(true);
     m_unreadNames->setMinimumHeight(2 * m_unreadNames->fontMetrics().lineSpacing());
     const auto showUnread = [this] {
-        Controls::setCaption(m_unreadNames, unreadableNamesText(m_file1->unreadableNames(),
-                                                                m_dir1->unreadableNames()));
+        Controls::setCaption(m_unreadNames, unreadableNamesText(m_fileList->unreadableNames(),
+                                                                m_folderList->unreadableNames()));
     };
-    connect(m_file1, &FileList::unreadableNamesChanged, m_unreadNames, showUnread);
-    connect(m_dir1, &FolderList::unreadableNamesChanged, m_unreadNames, showUnread);
-    m_label13 = Controls::label(this, QStringLiteral("Label13"),
-                                QStringLiteral("Double-click on file name to select and exit"));
-    m_label12 = Controls::label(this, QStringLiteral("Label12"),
-                                QStringLiteral("Click on file name to view details"));
+    connect(m_fileList, &FileList::unreadableNamesChanged, m_unreadNames, showUnread);
+    connect(m_folderList, &FolderList::unreadableNamesChanged, m_unreadNames, showUnread);
+    m_chooseHint = Controls::label(this, QStringLiteral("Label13"),
+                                   QStringLiteral("Double-click on file name to select and exit"));
+    m_detailsHint = Controls::label(this, QStringLiteral("Label12"),
+                                    QStringLiteral("Click on file name to view details"));
 
-    m_text3 = Controls::textBox(this, QStringLiteral("Text3"));
-    m_text3->setAccessibleName(QStringLiteral("New file name"));
-    Controls::setColour(m_text3, Rgb::Grey);
+    m_newName = Controls::textBox(this, QStringLiteral("Text3"));
+    m_newName->setAccessibleName(QStringLiteral("New file name"));
+    Controls::setColour(m_newName, Rgb::Grey);
     m_createNew = Controls::button(this, QStringLiteral("CreateNew"), QStringLiteral(" MAKE FILE"),
                                    Rgb::Yellow);
     m_createNew->setDefault(true);
-    m_label16 = Controls::label(
+    m_makeFileHint = Controls::label(
         this, QStringLiteral("Label16"),
         QStringLiteral("To create new file with Path/Extension as current, enter file name above "
                        "and press <Enter> or click Make File  (does not overwrite)"),
         QColor(0xFF, 0xFF, 0xC0));
-    m_label16->setAlignment(Qt::AlignCenter);
-    m_label16->setWordWrap(true);
+    m_makeFileHint->setAlignment(Qt::AlignCenter);
+    m_makeFileHint->setWordWrap(true);
 
     // Enter on a focused button presses that button, as on the classic screen.
     m_refresh->setAutoDefault(true);
@@ -245,53 +246,53 @@ void DirectoryControls::buildControls(Services& services)
     m_quit->setAutoDefault(true);
 
     for (QWidget* w : std::initializer_list<QWidget*>{
-             m_label14, m_combo1, m_filterBox, m_text2, m_refresh, m_hardDrive, m_drive1, m_dir1,
-             m_file1, m_text1, m_label2, m_label1, m_label13, m_label12, m_text3, m_createNew,
-             m_label16})
+             m_historyCaption, m_historyBox, m_filterBox, m_filterText, m_refresh, m_hardDrive,
+             m_driveBox, m_folderList, m_fileList, m_selectedFile, m_fileDetails, m_dirNote,
+             m_chooseHint, m_detailsHint, m_newName, m_createNew, m_makeFileHint})
         w->setToolTip(NotesHint);
     m_notes->setToolTip(QStringLiteral("Detailed notes about this screen"));
     m_quit->setToolTip(QStringLiteral("Return to main screen"));
-    m_label19->setToolTip(QStringLiteral("File extension currently in use"));
-    m_label20->setToolTip(QStringLiteral("File extension currently in use"));
+    m_extensionCaption->setToolTip(QStringLiteral("File extension currently in use"));
+    m_extension->setToolTip(QStringLiteral("File extension currently in use"));
 }
 
 void DirectoryControls::layOut()
 {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(m_label14, 0, 0);
-    grid->addWidget(m_combo1, 0, 1, 1, 3);
+    grid->addWidget(m_historyCaption, 0, 0);
+    grid->addWidget(m_historyBox, 0, 1, 1, 3);
 
     grid->addWidget(m_filterBox, 1, 0);
-    grid->addWidget(m_text2, 1, 1);
+    grid->addWidget(m_filterText, 1, 1);
     grid->addWidget(m_refresh, 1, 2);
 
     grid->addWidget(m_hardDrive, 2, 0);
-    grid->addWidget(m_drive1, 2, 1);
+    grid->addWidget(m_driveBox, 2, 1);
     grid->addWidget(m_notes, 2, 2);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(m_dir1, 1);
+    left->addWidget(m_folderList, 1);
     auto* ext = new QHBoxLayout;
-    ext->addWidget(m_label19);
-    ext->addWidget(m_label20);
+    ext->addWidget(m_extensionCaption);
+    ext->addWidget(m_extension);
     ext->addStretch(1);
     ext->addWidget(m_quit);
     left->addLayout(ext);
     grid->addLayout(left, 3, 0, 1, 2);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(m_file1, 1);
-    right->addWidget(m_text1);
-    right->addWidget(m_label2);
-    right->addWidget(m_label1);
+    right->addWidget(m_fileList, 1);
+    right->addWidget(m_selectedFile);
+    right->addWidget(m_fileDetails);
+    right->addWidget(m_dirNote);
     right->addWidget(m_unreadNames);
     grid->addLayout(right, 3, 2, 1, 2);
 
-    grid->addWidget(m_label13, 4, 0, 1, 4);
-    grid->addWidget(m_label12, 5, 0, 1, 4);
+    grid->addWidget(m_chooseHint, 4, 0, 1, 4);
+    grid->addWidget(m_detailsHint, 5, 0, 1, 4);
 
-    grid->addWidget(m_text3, 6, 0, 1, 3);
+    grid->addWidget(m_newName, 6, 0, 1, 3);
     grid->addWidget(m_createNew, 6, 3);
-    grid->addWidget(m_label16, 7, 0, 1, 4);
+    grid->addWidget(m_makeFileHint, 7, 0, 1, 4);
     grid->setRowStretch(3, 1);
 }

@@ -5,8 +5,8 @@
 #include "app/Services.h"
 #include "files/DirectoryClient.h"
 #include "files/DirectoryScreen.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 
@@ -16,12 +16,10 @@ DirectoryOpener::DirectoryOpener(AppState& state, Services& services, DirectoryS
     : m_state(state), m_services(services), m_screen(screen)
 {}
 
-void DirectoryOpener::open(int screen, QLabel* sendConfirm)
+void DirectoryOpener::open(Screen screen, QLabel* sendConfirm)
 {
-    if (screen < 1 || screen > 3)
-        return;
     Controls::clearCaption(sendConfirm);
-    const std::size_t s = std::size_t(screen);
+    const Screen s = screen;
     m_state.ActiveScreen = screen;
     m_state.FilePattern = QStringLiteral("*.TXT");
 
@@ -64,9 +62,9 @@ void DirectoryOpener::open(int screen, QLabel* sendConfirm)
         c->setReminderShown(false);
 }
 
-bool DirectoryOpener::retryAfter(int screen, const AppError& error)
+bool DirectoryOpener::retryAfter(Screen screen, const AppError& error)
 {
-    const std::size_t s = std::size_t(screen);
+    const Screen s = screen;
     switch (error.number) {
     case ErrorNumber::DeviceUnavailable:
     case ErrorNumber::DiskNotReady:

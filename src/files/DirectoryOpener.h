@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Screen.h"
+
 class DirectoryScreen;
 class QLabel;
 struct AppError;
@@ -14,11 +16,11 @@ public:
 
     // Runs the DIR of screen 1, 2 or 3. sendConfirm is that editor's confirmation line,
     // emptied and hidden first (null where the editor has none to clear).
-    void open(int screen, QLabel* sendConfirm);
+    void open(Screen screen, QLabel* sendConfirm);
 
 private:
     // The failure path: true when the user asks to retry the failed step.
-    bool retryAfter(int screen, const AppError& error);
+    bool retryAfter(Screen screen, const AppError& error);
 
     AppState& m_state;
     Services& m_services;

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
+#include "app/ReportedStep.h"
 #include "app/Services.h"
 #include "app/SettingsFiles.h"
 #include "files/DirectoryClient.h"
@@ -118,9 +119,9 @@ void DirectoryScreen::openNotes()
 
 // ---- Lists ----------------------------------------------------------------------------
 
-int DirectoryScreen::served() const
+Screen DirectoryScreen::served() const
 {
-    return m_state.ActiveScreen >= 1 && m_state.ActiveScreen <= 3 ? m_state.ActiveScreen : 1;
+    return m_state.ActiveScreen;
 }
 
 bool DirectoryScreen::setDrive(const QString& driveRoot, AppError* error)
@@ -156,7 +157,7 @@ void DirectoryScreen::driveChosen(const QString& root)
 void DirectoryScreen::driveChanged(const QString& newDrive)
 {
     static const QString Step = QStringLiteral("Problem Trying to Change Drive");
-    m_state.ActionText = Step;
+    ReportedStep step(m_state, m_services.errors, Step);
     QString target;
     if (!Paths::samePath(newDrive, Paths::driveOf(m_state.DefaultDrive)))
         target = m_lastFolderOn.value(newDrive, newDrive);
@@ -166,16 +167,16 @@ void DirectoryScreen::driveChanged(const QString& newDrive)
     AppError error;
     bool ok = changeFolder(target, &error);
     if (ok) {
-        m_state.ActionText = Step;
+        step.rename(Step);
         ok = dirshow(&error);
     }
     if (!ok) {
-        m_state.ActionText = Step;
-        report(error);
+        step.rename(Step);
+        step.failed(error);
         showDrive(Paths::driveOf(m_state.DefaultDrive));
         return;
     }
-    m_state.ActionText.clear();
+    step.done();
 }
 
 bool DirectoryScreen::setFolder(const QString& path, AppError* error)
@@ -237,13 +238,13 @@ void DirectoryScreen::folderHandling(FolderEntries& entries)
 
 void DirectoryScreen::folderChosenByUser(const QString& path)
 {
-    m_state.ActionText = path;
+    ReportedStep step(m_state, m_services.errors, path);
     AppError error;
     if (!changeFolder(path, &error)) {
-        report(error);
+        step.failed(error);
         return;
     }
-    m_state.ActionText.clear();
+    step.done();
 }
 
 void DirectoryScreen::recordCurrentFolder()
@@ -282,7 +283,7 @@ bool DirectoryScreen::dirshow(AppError* error)
     showGrey();
     if (Paths::driveOf(m_view.folder) == m_state.DefaultDrive)
         setHistoryText(m_view.folder);
-    const int screen = served();
+    const Screen screen = served();
     m_view.listPattern =
         FileNames::listingPattern(screen, m_view.filterOn, m_view.filterText, m_state.FilePattern);
     if (!refreshFiles(error))
@@ -336,14 +337,12 @@ QString DirectoryScreen::fullName(const QString& name) const
 bool DirectoryScreen::showFileDetails(const QString& name)
 {
     const QString full = fullName(name);
-    m_state.ActionText = full;
+    ReportedStep step(m_state, m_services.errors, full);
     AppError error;
     // Opened without waiting: a pipe among the files would otherwise freeze the screen.
-    if (!probeFile(full, nullptr, &error)) {
-        report(error);
-        return false;
-    }
-    m_state.ActionText.clear();
+    if (!probeFile(full, nullptr, &error))
+        return step.failed(error);
+    step.done();
     const QFileInfo info(full);
     m_view.selected = name;
     m_view.details = QLocale().toString(info.lastModified(), QLocale::ShortFormat) + u' ' +
@@ -354,21 +353,19 @@ bool DirectoryScreen::showFileDetails(const QString& name)
 
 bool DirectoryScreen::chooseFile(const QString& name)
 {
-    const int screen = served();
+    const Screen screen = served();
     const QString full = fullName(name);
     const QString before[] = {m_state.ScreenFolder[screen], m_state.SelectedPath[screen],
                               m_state.SelectedName[screen], m_state.SelectedBytes[screen]};
     m_state.ScreenFolder[screen] = m_view.folder;
     m_state.SelectedPath[screen] = full;
     m_state.SelectedName[screen] = name;
-    m_state.ActionText = full;
+    ReportedStep step(m_state, m_services.errors, full);
     qint64 length = 0;
     AppError error;
-    if (!probeFile(full, &length, &error)) {
-        report(error);
-        return false;
-    }
-    m_state.ActionText.clear();
+    if (!probeFile(full, &length, &error))
+        return step.failed(error);
+    step.done();
     m_state.SelectedBytes[screen] = QString::number(FileNames::shownBytes(length));
     // A file the editor could not load leaves the screen open, so another can be chosen.
     if (DirectoryClient* c = client(screen); c && !c->reloadFile()) {
@@ -416,10 +413,9 @@ void DirectoryScreen::leave()
     setHistoryText(kept);
 
     hideScreen();
-    // Before the first DIR there is no screen to go back to; an index outside 1 to 3 would
-    // break every per-screen entry.
-    if (m_state.LastDirScreen >= 1 && m_state.LastDirScreen <= 3)
-        m_state.ActiveScreen = m_state.LastDirScreen;
+    // Before the first DIR there is no screen to go back to.
+    if (m_state.LastDirScreen)
+        m_state.ActiveScreen = *m_state.LastDirScreen;
     if (!written)
         report(error);
     else
@@ -428,15 +424,14 @@ void DirectoryScreen::leave()
 
 // ---- Clients and window ---------------------------------------------------------------
 
-void DirectoryScreen::setClient(int screen, DirectoryClient* client)
+void DirectoryScreen::setClient(Screen screen, DirectoryClient* client)
 {
-    if (screen >= 1 && screen <= 3)
-        m_clients[std::size_t(screen)] = client;
+    m_clients[screen] = client;
 }
 
-DirectoryClient* DirectoryScreen::client(int screen) const
+DirectoryClient* DirectoryScreen::client(Screen screen) const
 {
-    return screen >= 1 && screen <= 3 ? m_clients[std::size_t(screen)] : nullptr;
+    return m_clients[screen];
 }
 
 void DirectoryScreen::showGrey()
@@ -483,7 +478,7 @@ void DirectoryScreen::backToDesign()
     m_view = design;
     // A screen built anew lists no editor's files until a DIR has prepared it, so the next
     // DIR runs its folder and refresh steps even for the editor served last.
-    m_state.LastDirScreen = -1;
+    m_state.LastDirScreen.reset();
 }
 
 void DirectoryScreen::report(const AppError& error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Screen.h"
 #include "files/DirectoryClient.h"
 #include "platform/FileErrors.h"
 
@@ -110,8 +111,8 @@ public:
     void openNotes();
 
     // The editors' side of the screen, one per screen number 1 to 3.
-    void setClient(int screen, DirectoryClient* client) override;
-    DirectoryClient* client(int screen) const;
+    void setClient(Screen screen, DirectoryClient* client) override;
+    DirectoryClient* client(Screen screen) const;
 
     // The screen's window takes the grey background of a refreshed screen.
     void showGrey();
@@ -130,8 +131,8 @@ public:
     QString typedName() const { return m_view.typedName; }
 
 private:
-    // The screen number served, kept in 1 to 3 for the per-screen entries.
-    int served() const;
+    // The editor screen served.
+    Screen served() const;
     void driveChanged(const QString& newDrive);
     bool changeFolder(const QString& path, AppError* error);
     void folderHandling(FolderEntries& entries);
@@ -150,7 +151,7 @@ private:
     DirectoryView m_view;
     DirectoryControls* m_controls = nullptr;
     std::function<void()> m_buildWindow;
-    std::array<DirectoryClient*, 4> m_clients{};
+    PerScreen<DirectoryClient*> m_clients{nullptr, nullptr, nullptr};
     // The folder last shown on each drive, so a change of drive returns there.
     QHash<QString, QString> m_lastFolderOn;
     std::unique_ptr<NewFiles> m_newFiles;

@@ -7,41 +7,27 @@
 
 namespace FileNames {
 
-QString listingPrefix(int screen)
+QString listingPrefix(Screen screen)
 {
-    switch (screen) {
-    case 1:
-        return QStringLiteral("LEDGraph");
-    case 2:
-        return QStringLiteral("LEDAnim");
-    case 3:
-        return QStringLiteral("LEDStatic");
-    default:
-        return QString();
-    }
+    static const PerScreen<QString> prefixes{QStringLiteral("LEDGraph"), QStringLiteral("LEDAnim"),
+                                             QStringLiteral("LEDStatic")};
+    return prefixes[screen];
 }
 
-QString newFilePrefix(int screen)
+QString newFilePrefix(Screen screen)
 {
-    switch (screen) {
-    case 1:
-        return QStringLiteral("LEDgraphic");
-    case 2:
-        return QStringLiteral("LEDAnim");
-    case 3:
-        return QStringLiteral("LEDStatic");
-    default:
-        return QString();
-    }
+    static const PerScreen<QString> prefixes{
+        QStringLiteral("LEDgraphic"), QStringLiteral("LEDAnim"), QStringLiteral("LEDStatic")};
+    return prefixes[screen];
 }
 
 bool readAsLatin1(const QString& fileName)
 {
-    return fileName.startsWith(listingPrefix(1), Qt::CaseInsensitive) ||
-           fileName.startsWith(listingPrefix(2), Qt::CaseInsensitive);
+    return fileName.startsWith(listingPrefix(Screen::Main), Qt::CaseInsensitive) ||
+           fileName.startsWith(listingPrefix(Screen::Animation), Qt::CaseInsensitive);
 }
 
-QString listingPattern(int screen, bool filterOn, const QString& filterText,
+QString listingPattern(Screen screen, bool filterOn, const QString& filterText,
                        const QString& filePattern)
 {
     return listingPrefix(screen) + (filterOn ? filterText : QString()) + filePattern;
@@ -198,7 +184,7 @@ void sortNatural(QStringList& names)
     names = std::move(sorted);
 }
 
-QString newFileName(int screen, const QString& typed)
+QString newFileName(Screen screen, const QString& typed)
 {
     const QString prefix = newFilePrefix(screen);
     QString name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Screen.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -9,11 +11,11 @@
 namespace FileNames {
 
 // The prefix that marks an editor's message files in the list: "LEDGraph", "LEDAnim",
-// "LEDStatic" for screens 1, 2, 3; empty for any other number.
-QString listingPrefix(int screen);
+// "LEDStatic" for the main, animation and static screens.
+QString listingPrefix(Screen screen);
 
 // The prefix that Make File gives a new file: "LEDgraphic", "LEDAnim", "LEDStatic".
-QString newFilePrefix(int screen);
+QString newFilePrefix(Screen screen);
 
 // True for the files whose readers take their bytes as Latin-1 whatever they hold (moving
 // messages and animations, by their listing prefixes, case ignored); static text and other
@@ -22,7 +24,7 @@ bool readAsLatin1(const QString& fileName);
 
 // The file list's pattern: the prefix, the filter text while the filter is on, and the
 // ending (FilePattern), in that order.
-QString listingPattern(int screen, bool filterOn, const QString& filterText,
+QString listingPattern(Screen screen, bool filterOn, const QString& filterText,
                        const QString& filePattern);
 
 // True when the name matches the pattern; "*" is any run of characters, "?" one
@@ -42,7 +44,7 @@ void sortNatural(QStringList& names);
 
 // The name Make File gives the typed text: the new-file prefix is added unless the text
 // already begins with it (case ignored), and ".txt" unless it already ends so.
-QString newFileName(int screen, const QString& typed);
+QString newFileName(Screen screen, const QString& typed);
 
 // The length shown as the chosen file's bytes: its length less the closing CR LF, never
 // below 0 (an empty new file is 0 bytes, not -2).

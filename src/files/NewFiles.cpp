@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
+#include "app/ReportedStep.h"
 #include "app/Services.h"
 #include "files/DirectoryScreen.h"
 #include "files/FileNames.h"
@@ -29,8 +30,7 @@ void NewFiles::makeFile()
     const QString typed = m_screen.typedName();
     if (typed.isEmpty())
         return;
-    const int screen =
-        m_state.ActiveScreen >= 1 && m_state.ActiveScreen <= 3 ? m_state.ActiveScreen : 1;
+    const Screen screen = m_state.ActiveScreen;
     const QString name = FileNames::newFileName(screen, typed);
     QString reason;
     // The file is made in the folder shown and nowhere else.
@@ -41,12 +41,12 @@ void NewFiles::makeFile()
         return;
     }
     const QString full = Paths::join(m_screen.fileListFolder(), name);
-    m_state.ActionText = full;
+    ReportedStep step(m_state, m_services.errors, full);
 
     auto alreadyExists = [&] {
         m_services.dialogs.beep();
         m_services.dialogs.message(Icon::Stop, full + QStringLiteral(" already exists"));
-        m_state.ActionText.clear();
+        step.done();
     };
     const QFileInfo info(full);
     if (info.exists() || info.isSymLink()) {
@@ -60,7 +60,7 @@ void NewFiles::makeFile()
             alreadyExists();
             return;
         }
-        m_services.errors.report(fileError(file));
+        step.failed(fileError(file));
         return;
     }
     file.close();
@@ -71,7 +71,7 @@ void NewFiles::makeFile()
     m_state.SelectedBytes[screen] = QString::number(FileNames::shownBytes(0));
     AppError error;
     if (!m_screen.dirshow(&error)) {
-        m_services.errors.report(error);
+        step.failed(error);
         return;
     }
     m_services.dialogs.message(Icon::Information,
@@ -79,27 +79,27 @@ void NewFiles::makeFile()
     m_screen.hideScreen();
     QString why;
     if (!m_services.editor.open(full, &why)) {
-        m_services.errors.report(editorError(why));
+        step.failed(editorError(why));
         return;
     }
-    m_state.ActionText.clear();
+    step.done();
 }
 
 void NewFiles::openNotes()
 {
-    m_state.ActionText = NotesFile::name();
+    ReportedStep step(m_state, m_services.errors, NotesFile::name());
     // A start-up folder without the notes gets the installed program's copy first.
     NotesFile::provide(m_services);
     const QString path = Paths::join(m_services.startupFolder, NotesFile::name());
     AppError error;
     if (!probeFile(path, nullptr, &error)) {
-        m_services.errors.report(error);
+        step.failed(error);
         return;
     }
     QString why;
     if (!m_services.editor.open(path, &why)) {
-        m_services.errors.report(editorError(why));
+        step.failed(editorError(why));
         return;
     }
-    m_state.ActionText.clear();
+    step.done();
 }

@@ -2,47 +2,48 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "protocol/DownloadRunner.h"
 #include "link/ModePanel.h"
 #include "link/ScreenExchange.h"
+#include "platform/Dialogs.h"
+#include "protocol/DownloadRunner.h"
 #include "protocol/OrvexSerial.h"
 #include "protocol/PanelModel.h"
 #include "widgets/Controls.h"
-#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
-DisplayLink::DisplayLink(AppState& state, Services& services, QWidget* main, QObject* parent)
-    : QObject(parent), m_state(state), m_services(services)
+DisplayLink::DisplayLink(AppState& state, Services& services, QWidget* main,
+                         const DownloadButtons& downloadButtons, QObject* parent)
+    : QObject(parent), m_state(state), m_services(services), m_downloadButtons(downloadButtons)
 {
-    attach(ScreenMain, main);
+    attach(Screen::Main, main);
 }
 
-void DisplayLink::attach(int screen, QWidget* window)
+void DisplayLink::attach(Screen screen, QWidget* window)
 {
-    if (screen < ScreenMain || screen > ScreenStatic || m_panels[screen])
+    if (m_panels[screen])
         return;
     auto* serial = new OrvexSerial(m_state, m_services, window);
-    auto* panel = new ModePanel(screen, window);
+    auto* panel = new ModePanel(screen, m_downloadButtons[screen], window);
     m_serials[screen] = serial;
     m_panels[screen] = panel;
     serial->setObserver(&panel->exchange());
     switch (screen) {
-    case ScreenMain:
+    case Screen::Main:
         connect(panel, &ModePanel::commandClicked, this, [this](Command c) { runMainCommand(c); });
         break;
-    case ScreenAnim:
+    case Screen::Animation:
         connect(panel, &ModePanel::commandClicked, this, [this](Command c) {
             if (c == Command::SyncOn)
-                SyncOnClick();
+                sendSync();
             else if (c == Command::SendRate)
-                SendRateClick();
+                sendAnimationRate();
             else
                 runAnimCommand(c);
         });
-        connect(panel, &ModePanel::syncClicked, this, &DisplayLink::SyncClick);
+        connect(panel, &ModePanel::syncClicked, this, &DisplayLink::syncBoxClicked);
         break;
     default:
         connect(panel, &ModePanel::commandClicked, this, &DisplayLink::runStaticCommand);
@@ -53,39 +54,39 @@ void DisplayLink::attach(int screen, QWidget* window)
         Controls::clearCaption(panel->SendConfirm());
 }
 
-bool DisplayLink::built(int screen) const
+bool DisplayLink::built(Screen screen) const
 {
-    return screen >= ScreenMain && screen <= ScreenStatic && m_panels[screen];
+    return m_panels[screen] != nullptr;
 }
 
-void DisplayLink::ensure(int screen)
+void DisplayLink::ensure(Screen screen)
 {
     if (!built(screen) && m_build)
         m_build(screen);
 }
 
-OrvexSerial& DisplayLink::serial(int screen)
+OrvexSerial& DisplayLink::serial(Screen screen)
 {
     ensure(screen);
-    return *m_serials.at(static_cast<std::size_t>(screen));
+    return *m_serials[screen];
 }
 
-ModePanel& DisplayLink::panel(int screen)
+ModePanel& DisplayLink::panel(Screen screen)
 {
     ensure(screen);
-    return *m_panels.at(static_cast<std::size_t>(screen));
+    return *m_panels[screen];
 }
 
-QLabel* DisplayLink::confirmOf(int screen)
+QLabel* DisplayLink::confirmOf(Screen screen)
 {
     return panel(screen).SendConfirm();
 }
 
-void DisplayLink::clearConfirmation(int screen)
+void DisplayLink::clearConfirmation(Screen screen)
 {
     if (built(screen))
         Controls::clearCaption(m_panels[screen]->SendConfirm());
-    else if (screen >= ScreenMain && screen <= ScreenStatic)
+    else
         m_confirmCleared[screen] = true;
 }
 
@@ -97,7 +98,7 @@ void DisplayLink::showPicLabel(int display)
 
 void DisplayLink::showPanels()
 {
-    for (int screen = ScreenMain; screen <= ScreenStatic; ++screen)
+    for (const Screen screen : AllScreens)
         if (m_panels[screen])
             m_panels[screen]->showState(m_state.Panel);
 }
@@ -138,7 +139,7 @@ bool DisplayLink::runMainCommand(Command command)
         m_state.Panel = PanelModel::after(m_state.Panel, command);
         showPanels();
     }
-    if (!sendShort(serial(ScreenMain), command, value)) {
+    if (!sendShort(serial(Screen::Main), command, value)) {
         // The chain never got the command, so the panel goes back to what the chain has.
         if (isModeCommand(command)) {
             m_state.Panel = before;
@@ -146,88 +147,52 @@ bool DisplayLink::runMainCommand(Command command)
         }
         return false;
     }
-    Controls::setCaption(confirmOf(ScreenMain), commandInfo(command).confirmation);
+    confirm(Screen::Main, command);
     return true;
+}
+
+void DisplayLink::confirm(Screen screen, Command command)
+{
+    const CommandInfo& info = commandInfo(command);
+    const ScreenConfirmation::Line line = info.confirmations[screen].line;
+    if (line == ScreenConfirmation::Line::Untouched)
+        return;
+    QLabel* label = confirmOf(screen);
+    Controls::setCaption(label, info.confirmationOn(screen));
+    if (line == ScreenConfirmation::Line::Shown)
+        label->show();
 }
 
 void DisplayLink::runAnimCommand(Command command)
 {
-    if (!runMainCommand(command))
-        return;
-    QString text;
-    switch (command) {
-    case Command::SetupPic:
-        text = QStringLiteral("PIC IDs set up");
-        break;
-    case Command::StopAnimate:
-        text = QStringLiteral("Animate mode stopped");
-        break;
-    case Command::ClearFlags:
-    case Command::MovingMode:
-    case Command::AnimationMode:
-    case Command::StaticMode:
-    case Command::StopMoving:
-    case Command::StopStatic:
-        text = commandInfo(command).confirmation;
-        break;
-    default:
-        // Show Sync, Program Mode, Run Mode and Check PIC IDs confirm on the main screen only.
-        return;
-    }
-    QLabel* confirm = confirmOf(ScreenAnim);
-    Controls::setCaption(confirm, text);
-    confirm->show();
+    if (runMainCommand(command))
+        confirm(Screen::Animation, command);
 }
 
 void DisplayLink::runStaticCommand(Command command)
 {
-    if (!runMainCommand(command))
-        return;
-    QLabel* confirm = confirmOf(ScreenStatic);
-    switch (command) {
-    case Command::ClearFlags:
-    case Command::MovingMode:
-    case Command::AnimationMode:
-    case Command::StaticMode:
-        Controls::setCaption(confirm, commandInfo(command).confirmation);
-        confirm->show();
-        break;
-    case Command::StopMoving:
-    case Command::StopStatic:
-        // The stops set the caption and leave the label shown or hidden as it was.
-        Controls::setCaption(confirm, commandInfo(command).confirmation);
-        break;
-    case Command::StopAnimate:
-        Controls::setCaption(confirm, QStringLiteral("Animate mode stopped"));
-        break;
-    default:
-        break;
-    }
+    if (runMainCommand(command))
+        confirm(Screen::Static, command);
 }
 
-void DisplayLink::SyncOnClick()
+void DisplayLink::sendSync()
 {
-    const bool ticked = panel(ScreenAnim).syncBox()->isChecked();
-    if (!sendShort(serial(ScreenAnim), Command::SyncOn, ticked ? 1 : 0))
-        return;
-    QLabel* confirm = confirmOf(ScreenAnim);
-    Controls::setCaption(confirm, commandInfo(Command::SyncOn).confirmation);
-    confirm->show();
+    const bool ticked = panel(Screen::Animation).syncBox()->isChecked();
+    if (sendShort(serial(Screen::Animation), Command::SyncOn, ticked ? 1 : 0))
+        confirm(Screen::Animation, Command::SyncOn);
 }
 
-void DisplayLink::SendRateClick()
+void DisplayLink::sendAnimationRate()
 {
     std::uint8_t value = 0;
-    if (!readRate(panel(ScreenAnim).rateBox()->text(), QStringLiteral("animation rate"), &value))
+    if (!readRate(panel(Screen::Animation).rateBox()->text(), QStringLiteral("animation rate"),
+                  &value))
         return;
-    if (!sendShort(serial(ScreenAnim), Command::SendRate, value))
-        return;
-    QLabel* confirm = confirmOf(ScreenAnim);
-    Controls::setCaption(confirm, commandInfo(Command::SendRate).confirmation);
-    confirm->show();
+    if (sendShort(serial(Screen::Animation), Command::SendRate, value))
+        confirm(Screen::Animation, Command::SendRate);
 }
 
-void DisplayLink::SyncClick()
+void DisplayLink::syncBoxClicked()
 {
-    confirmOf(ScreenAnim)->hide();
+    confirmOf(Screen::Animation)->hide();
 }

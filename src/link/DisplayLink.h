@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Screen.h"
 #include "protocol/Commands.h"
 
 #include <QObject>
@@ -11,6 +12,7 @@ class ModePanel;
 class OrvexSerial;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 struct AppState;
 struct Services;
@@ -25,22 +27,25 @@ class DisplayLink : public QObject
 public:
     // main: the main screen, which comes to own its panel and serial component. Those of
     // the animation and static screens are built with their windows (attach).
-    DisplayLink(AppState& state, Services& services, QWidget* main, QObject* parent = nullptr);
+    // downloadButtons: how each screen's editor makes its download button.
+    using DownloadButtons = PerScreen<QPushButton* (*)(QWidget* panel)>;
+    DisplayLink(AppState& state, Services& services, QWidget* main,
+                const DownloadButtons& downloadButtons, QObject* parent = nullptr);
 
     // Builds the serial component and the panel of the animation or static screen in its
     // window; the panel shows AppState::Panel and what the start-up gave it.
-    void attach(int screen, QWidget* window);
+    void attach(Screen screen, QWidget* window);
     // How a screen whose panel or serial component is asked for before its window exists
     // gets built; the builder attaches it.
-    void setScreenBuilder(std::function<void(int screen)> build) { m_build = std::move(build); }
-    bool built(int screen) const;
+    void setScreenBuilder(std::function<void(Screen screen)> build) { m_build = std::move(build); }
+    bool built(Screen screen) const;
 
-    // screen: ScreenMain, ScreenAnim or ScreenStatic. Builds the screen when it is not yet.
-    OrvexSerial& serial(int screen);
-    ModePanel& panel(int screen);
+    // Builds the screen when it is not yet.
+    OrvexSerial& serial(Screen screen);
+    ModePanel& panel(Screen screen);
 
     // The screen's SendConfirm emptied and hidden; on a screen not built yet, once it is.
-    void clearConfirmation(int screen);
+    void clearConfirmation(Screen screen);
     // The animation screen's Label9: "PIC " and the display.
     void showPicLabel(int display);
 
@@ -55,9 +60,9 @@ public:
     void runStaticCommand(Command command);
 
     // The animation screen's own commands, through its OrvexSerial1.
-    void SyncOnClick();
-    void SendRateClick();
-    void SyncClick();
+    void sendSync();
+    void sendAnimationRate();
+    void syncBoxClicked();
 
     // The main screen's scroll rate box Text3, which Send Scroll Rate reads; it belongs to the
     // moving-message editor.
@@ -70,15 +75,18 @@ public:
 private:
     bool sendShort(OrvexSerial& serial, Command command, std::uint8_t value);
     bool readRate(QStringView text, const QString& what, std::uint8_t* value);
-    QLabel* confirmOf(int screen);
-    void ensure(int screen);
+    QLabel* confirmOf(Screen screen);
+    // The screen's SendConfirm as the command table says, once the command went out.
+    void confirm(Screen screen, Command command);
+    void ensure(Screen screen);
 
     AppState& m_state;
     Services& m_services;
     QLineEdit* m_scrollRate = nullptr;
-    std::array<ModePanel*, 4> m_panels{};
-    std::array<OrvexSerial*, 4> m_serials{};
-    std::function<void(int screen)> m_build;
+    PerScreen<ModePanel*> m_panels{nullptr, nullptr, nullptr};
+    PerScreen<OrvexSerial*> m_serials{nullptr, nullptr, nullptr};
+    std::function<void(Screen screen)> m_build;
+    DownloadButtons m_downloadButtons;
     // SendConfirm cleared while its screen was not built yet.
-    std::array<bool, 4> m_confirmCleared{};
+    PerScreen<bool> m_confirmCleared{false, false, false};
 };

@@ -2,8 +2,8 @@
 
 #include "link/ScreenExchange.h"
 #include "protocol/PanelModel.h"
-#include "widgets/ProgressStrip.h"
 #include "widgets/Controls.h"
+#include "widgets/ProgressStrip.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -71,11 +71,12 @@ QPushButton* ModePanel::addButton(Command command, const QColor& colour, const Q
     return b;
 }
 
-ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(screen)
+ModePanel::ModePanel(Screen screen, DownloadButtonMaker makeDownload, QWidget* parent)
+    : QWidget(parent), m_screen(screen)
 {
     setObjectName(QStringLiteral("ModePanel"));
-    const bool main = screen == ScreenMain;
-    const bool anim = screen == ScreenAnim;
+    const bool main = screen == Screen::Main;
+    const bool anim = screen == Screen::Animation;
     const QString controls = main ? QString() : QStringLiteral(" Controls");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -87,21 +88,14 @@ ModePanel::ModePanel(int screen, QWidget* parent) : QWidget(parent), m_screen(sc
     program->setContentsMargins(8, 8, 8, 8);
     program->addWidget(addButton(Command::ProgramMode, Rgb::Green, controls), 0, 0, 1, 2);
     QList<QWidget*> group;
-    if (main) {
-        m_download = Controls::button(this, QStringLiteral("SendMessage"),
-                                      QStringLiteral("Send Moving"), Rgb::Yellow);
+    m_download = makeDownload ? makeDownload(this) : nullptr;
+    if (m_download)
         group << m_download;
-    } else if (anim) {
-        m_download = Controls::button(this, QStringLiteral("SendAnimate"),
-                                      QStringLiteral("Send Animate"), Rgb::Yellow);
+    if (anim) {
         m_sendAll = Controls::checkBox(this, QStringLiteral("SendAll2"),
                                        QStringLiteral("Send to all"), Rgb::Cyan);
         m_picLabel = Controls::label(this, QStringLiteral("Label9"), QString(), Rgb::Yellow);
-        group << m_download << m_sendAll << m_picLabel;
-    } else {
-        m_download = Controls::button(this, QStringLiteral("SendText"),
-                                      QStringLiteral("Send Text "), Rgb::Yellow);
-        group << m_download;
+        group << m_sendAll << m_picLabel;
     }
     group << addButton(Command::ClearFlags, Rgb::Cyan);
     if (main || anim) {

@@ -41,18 +41,23 @@ class ModePanel : public QWidget
 {
     Q_OBJECT
 public:
-    // screen: ScreenMain, ScreenAnim or ScreenStatic.
-    explicit ModePanel(int screen, QWidget* parent = nullptr);
+    // Makes a screen's download button as a child of the panel it is given; each editor
+    // makes its own (MovingSend::makeButton, AnimSend::makeButton, StaticSend::makeButton),
+    // and the panel places it first in its program-mode group.
+    using DownloadButtonMaker = QPushButton* (*)(QWidget* panel);
+
+    ModePanel(Screen screen, DownloadButtonMaker makeDownload, QWidget* parent = nullptr);
     ~ModePanel() override;
 
-    int screen() const { return m_screen; }
+    Screen screen() const { return m_screen; }
     // Shows, hides, enables and colours the groups' controls as the state says.
     void showState(const PanelState& state);
 
     // The button of a command, null when this screen has none.
     QPushButton* button(Command command) const { return m_buttons.value(command); }
     QLabel* SendConfirm() const { return m_sendConfirm; }
-    // The screen's download button: SendMessage, SendAnimate or SendText.
+    // The screen's download button, as its editor made it: SendMessage, SendAnimate or
+    // SendText; null when none was made.
     QPushButton* downloadButton() const { return m_download; }
     // The animation screen's "Send to all" box SendAll2 and its PIC label Label9; null on
     // the other screens.
@@ -82,7 +87,7 @@ private:
     // A command button with the command's caption and the screen's suffix to it.
     QPushButton* addButton(Command command, const QColor& colour, const QString& suffix = {});
 
-    int m_screen;
+    Screen m_screen;
     QMap<Command, QPushButton*> m_buttons;
     QList<QWidget*> m_groupControls;
     QLabel* m_sendConfirm = nullptr;

@@ -2,12 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
+#include "app/ReportedStep.h"
 #include "app/Services.h"
-#include "widgets/Controls.h"
 #include "platform/FileErrors.h"
 #include "platform/Paths.h"
 #include "platform/PortNames.h"
 #include "platform/TextIO.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -103,14 +104,14 @@ void PortsWindow::open()
     if (nameExists(path)) {
         QByteArray bytes;
         AppError error;
-        m_state.ActionText = Paths::native(path);
+        ReportedStep step(m_state, m_services.errors, Paths::native(path));
         if (!readFileBytes(path, &bytes, &error)) {
             problem = error.description;
-            m_services.errors.report(error);
+            step.failed(error);
         } else if (!PortNames::parseMap(PortNames::mapFileLines(bytes), &m_map, &problem)) {
-            m_services.errors.report(AppError{ErrorNumber::BadFileName, problem});
+            step.failed(AppError{ErrorNumber::BadFileName, problem});
         } else {
-            m_state.ActionText.clear();
+            step.done();
         }
     }
     fillChoice(m_com1, 1, ports);
@@ -181,7 +182,7 @@ bool PortsWindow::save()
             map.insert(n, device);
     }
     const QString path = mapPath();
-    m_state.ActionText = Paths::native(path);
+    ReportedStep step(m_state, m_services.errors, Paths::native(path));
     AppError error;
     bool ok = true;
     if (map.isEmpty()) {
@@ -196,10 +197,9 @@ bool PortsWindow::save()
     }
     if (!ok) {
         Controls::setCaption(m_note, QStringLiteral("Not saved: ") + shortQuote(error.description));
-        m_services.errors.report(error);
-        return false;
+        return step.failed(error);
     }
-    m_state.ActionText.clear();
+    step.done();
     m_map = map;
     QStringList said;
     for (int n : {1, 2})

@@ -7,11 +7,11 @@
 #include "editor/GridHistory.h"
 #include "moving/LeftOutColumns.h"
 #include "moving/MovingEditor.h"
-#include "protocol/MovingFile.h"
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "platform/Dialogs.h"
 #include "platform/TextIO.h"
+#include "protocol/MovingFile.h"
 
 MovingDocument::MovingDocument(AppState& state, Services& services, MovingEditor& editor)
     : m_state(state), m_services(services), m_editor(editor)

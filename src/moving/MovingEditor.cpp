@@ -10,8 +10,8 @@
 #include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "moving/SaveBlockMath.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
+#include "widgets/Controls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,18 +29,18 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     setObjectName(QStringLiteral("MovingEditor"));
     Controls::nameByRole(m_grid, QStringLiteral("LED grid, 40 columns"));
 
-    m_text1 =
+    m_preText =
         Controls::textBox(this, QStringLiteral("Text1"), QString(), QStringLiteral("Pre-Text"));
-    m_text2 =
+    m_postText =
         Controls::textBox(this, QStringLiteral("Text2"), QString(), QStringLiteral("Post-Text"));
     // The text lines take any length: a line box would otherwise cut a loaded or pasted
     // line at 32767 characters, and the next save would lose the rest.
-    for (QLineEdit* box : {m_text1, m_text2})
+    for (QLineEdit* box : {m_preText, m_postText})
         box->setMaxLength(std::numeric_limits<int>::max());
-    m_text3 = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("30"),
-                                QStringLiteral("Scroll rate"));
-    m_text3->setToolTip(QStringLiteral("Sets Scroll Rate   (5 to 120  Fastest to Slowest) "));
-    m_text3->setFixedWidth(48);
+    m_rateBox = Controls::textBox(this, QStringLiteral("Text3"), QStringLiteral("30"),
+                                  QStringLiteral("Scroll rate"));
+    m_rateBox->setToolTip(QStringLiteral("Sets Scroll Rate   (5 to 120  Fastest to Slowest) "));
+    m_rateBox->setFixedWidth(48);
     m_preLength =
         Controls::label(this, QStringLiteral("PreLength"), QStringLiteral("0 Bytes"), Rgb::Cyan);
     m_postLength =
@@ -48,26 +48,27 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     // The two counts read alike; a tool tells them apart by what they count.
     m_preLength->setAccessibleDescription(QStringLiteral("length of the pre-text"));
     m_postLength->setAccessibleDescription(QStringLiteral("length of the post-text"));
-    m_label1 = Controls::label(this, QStringLiteral("Label1"),
-                               QStringLiteral(" Columns/ Bytes = 0"), Rgb::Cyan);
+    m_columnBytes = Controls::label(this, QStringLiteral("Label1"),
+                                    QStringLiteral(" Columns/ Bytes = 0"), Rgb::Cyan);
     m_totalBytes = Controls::label(this, QStringLiteral("TotalBytes"),
                                    QStringLiteral(" Total Bytes Used = 0"), Rgb::Cyan);
     // The counts change caption as they go; room for the longest keeps the fixed screen still.
-    m_label1->setMinimumWidth(
-        m_label1->fontMetrics().horizontalAdvance(QStringLiteral("S Columns/ Bytes 9999")) + 8);
+    m_columnBytes->setMinimumWidth(
+        m_columnBytes->fontMetrics().horizontalAdvance(QStringLiteral("S Columns/ Bytes 9999")) +
+        8);
     m_totalBytes->setMinimumWidth(
         m_totalBytes->fontMetrics().horizontalAdvance(QStringLiteral(" Total Bytes Used = 9999")) +
         8);
     auto* label4 = Controls::label(this, QStringLiteral("Label4"),
                                    QStringLiteral("  Bytes Max  = 126"), Rgb::Yellow);
-    m_label7 = Controls::label(this, QStringLiteral("Label7"),
-                               QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
+    m_reminder = Controls::label(this, QStringLiteral("Label7"),
+                                 QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
     // The reminder comes and goes with every edit and send; it keeps its room meanwhile, so
     // the screen around it does not move.
-    QSizePolicy keep = m_label7->sizePolicy();
+    QSizePolicy keep = m_reminder->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
-    m_label7->setSizePolicy(keep);
-    m_label7->hide();
+    m_reminder->setSizePolicy(keep);
+    m_reminder->hide();
     auto* label15 = Controls::label(
         this, QStringLiteral("Label15"),
         QStringLiteral("If Graphics data is entered, saving is always in blocks of 5 columns "
@@ -91,31 +92,31 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
 
     auto* texts = new QGridLayout;
     auto* preLabel = Controls::label(this, QStringLiteral("Pre_text"), QStringLiteral("Pre-Text"));
-    preLabel->setBuddy(m_text1);
+    preLabel->setBuddy(m_preText);
     texts->addWidget(preLabel, 0, 0);
-    texts->addWidget(m_text1, 0, 1);
+    texts->addWidget(m_preText, 0, 1);
     texts->addWidget(m_preLength, 0, 2);
     auto* postLabel =
         Controls::label(this, QStringLiteral("Post_Text"), QStringLiteral("Post-Text"));
-    postLabel->setBuddy(m_text2);
+    postLabel->setBuddy(m_postText);
     texts->addWidget(postLabel, 1, 0);
-    texts->addWidget(m_text2, 1, 1);
+    texts->addWidget(m_postText, 1, 1);
     texts->addWidget(m_postLength, 1, 2);
     auto* rate = new QHBoxLayout;
     auto* rateLabel =
         Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Rate "), Rgb::Cyan);
-    rateLabel->setBuddy(m_text3);
+    rateLabel->setBuddy(m_rateBox);
     rate->addWidget(rateLabel);
-    rate->addWidget(m_text3);
+    rate->addWidget(m_rateBox);
     rate->addStretch(1);
     texts->addLayout(rate, 2, 1);
 
     auto* counts = new QHBoxLayout;
-    counts->addWidget(m_label1);
+    counts->addWidget(m_columnBytes);
     counts->addWidget(m_totalBytes);
     counts->addWidget(label4);
     counts->addStretch(1);
-    counts->addWidget(m_label7);
+    counts->addWidget(m_reminder);
 
     auto* actions = new QHBoxLayout;
     actions->addWidget(clear);
@@ -184,10 +185,10 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
     connect(&m_grid->drawing(), &GridDrawing::strokeStarted, this,
             [this] { m_history->begin(QStringLiteral("Drag")); });
     connect(&m_grid->drawing(), &GridDrawing::strokeFinished, this, [this] { m_history->end(); });
-    connect(m_text1, &QLineEdit::textChanged, this,
-            [this] { textLineChanged(m_text1, m_preLength); });
-    connect(m_text2, &QLineEdit::textChanged, this,
-            [this] { textLineChanged(m_text2, m_postLength); });
+    connect(m_preText, &QLineEdit::textChanged, this,
+            [this] { textLineChanged(m_preText, m_preLength); });
+    connect(m_postText, &QLineEdit::textChanged, this,
+            [this] { textLineChanged(m_postText, m_postLength); });
     connect(m_saveBlock, &SaveBlock::edited, this, &MovingEditor::markEdited);
     connect(m_saveBlock, &SaveBlock::insertSliderClicked, this, [this] {
         showRunningEstimate();
@@ -218,37 +219,37 @@ MovingEditor::MovingEditor(AppState& state, Services& services, QWidget* parent)
 
 QString MovingEditor::preText() const
 {
-    return m_text1->text();
+    return m_preText->text();
 }
 
 QString MovingEditor::postText() const
 {
-    return m_text2->text();
+    return m_postText->text();
 }
 
 void MovingEditor::setPreText(const QString& text)
 {
-    m_text1->setText(text);
+    m_preText->setText(text);
 }
 
 void MovingEditor::setPostText(const QString& text)
 {
-    m_text2->setText(text);
+    m_postText->setText(text);
 }
 
 QString MovingEditor::rateText() const
 {
-    return m_text3->text();
+    return m_rateBox->text();
 }
 
 void MovingEditor::setRateText(const QString& text)
 {
-    m_text3->setText(text);
+    m_rateBox->setText(text);
 }
 
 void MovingEditor::setReminderShown(bool shown)
 {
-    m_label7->setVisible(shown);
+    m_reminder->setVisible(shown);
 }
 
 void MovingEditor::setDataChanged(bool changed)
@@ -265,14 +266,14 @@ void MovingEditor::markEdited()
 
 void MovingEditor::setGraphicCaption(const QString& caption)
 {
-    Controls::setCaption(m_label1, caption);
+    Controls::setCaption(m_columnBytes, caption);
 }
 
 void MovingEditor::showRunningEstimate()
 {
-    const int n =
-        SaveBlockMath::runningEstimate(m_saveBlock->saveStart(), m_saveBlock->saveEnd(),
-                                       int(m_text1->text().size()), int(m_text2->text().size()));
+    const int n = SaveBlockMath::runningEstimate(m_saveBlock->saveStart(), m_saveBlock->saveEnd(),
+                                                 int(m_preText->text().size()),
+                                                 int(m_postText->text().size()));
     Controls::setCaption(m_totalBytes, QStringLiteral("Total Bytes ") + QString::number(n));
 }
 
@@ -294,7 +295,7 @@ MovingEditor::Recount MovingEditor::RecountBytes()
     // even when the marker was left hidden (Save End moved by the keyboard, or set by a send).
     r.useBlock = m_saveBlock->markerShown() || e > s;
     r.graphicColumns = r.useBlock ? SaveBlockMath::BlockWidth * SaveBlockMath::blockCount(s, e) : 1;
-    r.total = r.graphicColumns + int(m_text1->text().size()) + int(m_text2->text().size());
+    r.total = r.graphicColumns + int(m_preText->text().size()) + int(m_postText->text().size());
     m_lastTotal = r.total;
     setGraphicCaption(QStringLiteral("Graphic Bytes = ") + QString::number(r.graphicColumns));
     m_saveBlock->saveStartChange();
@@ -324,8 +325,8 @@ void MovingEditor::clearWorkings()
     m_grid->clearAll();
     m_saveBlock->setSaveStart(0);
     m_saveBlock->setSaveEnd(0);
-    m_text1->setText(QString());
-    m_text2->setText(QString());
+    m_preText->setText(QString());
+    m_postText->setText(QString());
     m_saveBlock->resetMarker();
     setGraphicCaption(QStringLiteral("Columns/ Bytes = 0"));
     Controls::setCaption(m_totalBytes, QStringLiteral("Total Bytes Used = 0"));

@@ -42,7 +42,7 @@ public:
     void setPostText(const QString& text);
     QString rateText() const;
     // The scroll rate box Text3, which Send Scroll Rate reads.
-    QLineEdit* rateBox() const { return m_text3; }
+    QLineEdit* rateBox() const { return m_rateBox; }
     void setRateText(const QString& text);
 
     // What RecountBytes counted: whether the save block is used, its graphics columns g
@@ -106,14 +106,14 @@ private:
     PictureImport* m_pictures;
     QLineEdit* m_gridText;
     QLabel* m_writeNote;
-    QLineEdit* m_text1;
-    QLineEdit* m_text2;
-    QLineEdit* m_text3;
+    QLineEdit* m_preText;
+    QLineEdit* m_postText;
+    QLineEdit* m_rateBox;
     QLabel* m_preLength;
     QLabel* m_postLength;
-    QLabel* m_label1;
+    QLabel* m_columnBytes;
     QLabel* m_totalBytes;
-    QLabel* m_label7;
+    QLabel* m_reminder;
     QWidget* m_saveFocus = nullptr;
     std::optional<int> m_lastTotal;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/ColumnCode.h"
 #include "editor/LedGrid.h"
+#include "protocol/ColumnCode.h"
 
 // The LED grid of the main screen: 40 columns of 7 rows, cell index = 7 x column + row.
 namespace Grid {

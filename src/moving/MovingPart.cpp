@@ -44,6 +44,6 @@ std::unique_ptr<MovingPart> buildMoving(EditorContext& context)
     auto* send =
         new MovingSend(context.state, context.services, *editor, *files, context.serial, &window);
     if (QPushButton* button = context.panel.downloadButton())
-        QObject::connect(button, &QPushButton::clicked, send, &MovingSend::SendMessageClick);
+        QObject::connect(button, &QPushButton::clicked, send, &MovingSend::sendMovingMessage);
     return std::make_unique<MovingPart>(context, *editor, *files, std::move(document), *send);
 }

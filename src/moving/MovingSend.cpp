@@ -5,14 +5,15 @@
 #include "app/Services.h"
 #include "editor/EditorFiles.h"
 #include "editor/GridHistory.h"
-#include "protocol/DownloadRunner.h"
-#include "protocol/OrvexSerial.h"
-#include "moving/MovingGrid.h"
 #include "moving/MovingEditor.h"
-#include "protocol/MovingSendPlan.h"
+#include "moving/MovingGrid.h"
 #include "moving/SaveBlock.h"
 #include "platform/Dialogs.h"
 #include "platform/TextIO.h"
+#include "protocol/DownloadRunner.h"
+#include "protocol/MovingSendPlan.h"
+#include "protocol/OrvexSerial.h"
+#include "widgets/Controls.h"
 
 MovingSend::MovingSend(AppState& state, Services& services, MovingEditor& editor,
                        EditorFiles& files, OrvexSerial& serial, QObject* parent)
@@ -44,7 +45,7 @@ bool MovingSend::confirmUnsaved()
     return saved == SaveResult::Saved || saved == SaveResult::NothingToSave;
 }
 
-void MovingSend::SendMessageClick()
+void MovingSend::sendMovingMessage()
 {
     if (m_state.LinkBusy || !m_files.requireFile())
         return;
@@ -53,7 +54,7 @@ void MovingSend::SendMessageClick()
 
     // The whole file is read and checked before the port opens, so a file that cannot be
     // sent sends nothing at all.
-    const QString path = m_state.SelectedPath[ScreenMain];
+    const QString path = m_state.SelectedPath[Screen::Main];
     QStringList lines;
     if (!m_files.readSelected(&lines))
         return;
@@ -128,4 +129,10 @@ void MovingSend::finishedMessage()
                        "Then switch on again to fully activate new message.\r\r\n"
                        "(It may not be necessary - see published Orvex text)"),
         Buttons::Ok);
+}
+
+QPushButton* MovingSend::makeButton(QWidget* panel)
+{
+    return Controls::button(panel, QStringLiteral("SendMessage"), QStringLiteral("Send Moving"),
+                            Rgb::Yellow);
 }

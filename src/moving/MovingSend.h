@@ -7,6 +7,8 @@ struct Services;
 class MovingEditor;
 class EditorFiles;
 class OrvexSerial;
+class QPushButton;
+class QWidget;
 
 // Send Moving: downloads the selected moving-message file (never the screen) to the chain
 // through the main screen's serial component, then shows on the screen what was sent.
@@ -19,7 +21,10 @@ public:
                OrvexSerial& serial, QObject* parent = nullptr);
 
     // The Click of SendMessage.
-    void SendMessageClick();
+    void sendMovingMessage();
+
+    // The download button SendMessage, "Send Moving", on the main screen's mode panel.
+    static QPushButton* makeButton(QWidget* panel);
 
 private:
     bool confirmUnsaved();

@@ -11,9 +11,9 @@
 #include <QPushButton>
 
 SaveBlock::SaveBlock(QWidget* parent)
-    : QWidget(parent), m_slider1(new ClickSlider(QStringLiteral("Slider1"), 1, this)),
-      m_slider2(new ClickSlider(QStringLiteral("Slider2"), 1, this)),
-      m_slider3(new ClickSlider(QStringLiteral("Slider3"), 5, this))
+    : QWidget(parent), m_saveStart(new ClickSlider(QStringLiteral("Slider1"), 1, this)),
+      m_saveEnd(new ClickSlider(QStringLiteral("Slider2"), 1, this)),
+      m_insertColumn(new ClickSlider(QStringLiteral("Slider3"), 5, this))
 {
     setObjectName(QStringLiteral("SaveBlock"));
     const int gridWidth = LedGrid::widthOf(Grid::Columns);
@@ -29,11 +29,11 @@ SaveBlock::SaveBlock(QWidget* parent)
     placeMarker(0, SaveBlockMath::BlockWidth);
     m_marker->hide();
 
-    for (ClickSlider* s : {m_slider1, m_slider2, m_slider3})
+    for (ClickSlider* s : {m_saveStart, m_saveEnd, m_insertColumn})
         s->setFixedWidth(gridWidth);
-    m_slider1->setAccessibleName(QStringLiteral("Save Start column"));
-    m_slider2->setAccessibleName(QStringLiteral("Save End column"));
-    m_slider3->setAccessibleName(QStringLiteral("Insert or delete column"));
+    m_saveStart->setAccessibleName(QStringLiteral("Save Start column"));
+    m_saveEnd->setAccessibleName(QStringLiteral("Save End column"));
+    m_insertColumn->setAccessibleName(QStringLiteral("Insert or delete column"));
 
     m_insert = Controls::button(this, QStringLiteral("InsertIt"),
                                 QStringLiteral("Insert at Column 0"), Rgb::Green);
@@ -44,15 +44,15 @@ SaveBlock::SaveBlock(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(0);
     layout->addWidget(strip, 0, 0);
-    layout->addWidget(m_slider1, 1, 0);
+    layout->addWidget(m_saveStart, 1, 0);
     layout->addWidget(
         Controls::label(this, QStringLiteral("Label2"), QStringLiteral("  Save  Start"), Rgb::Cyan),
         1, 1);
-    layout->addWidget(m_slider2, 2, 0);
+    layout->addWidget(m_saveEnd, 2, 0);
     layout->addWidget(
         Controls::label(this, QStringLiteral("Label3"), QStringLiteral("  Save   End"), Rgb::Cyan),
         2, 1);
-    layout->addWidget(m_slider3, 3, 0);
+    layout->addWidget(m_insertColumn, 3, 0);
     layout->addWidget(Controls::label(this, QStringLiteral("Label5"),
                                       QStringLiteral(" Insert/ Delete "), Rgb::Cyan),
                       3, 1);
@@ -62,13 +62,13 @@ SaveBlock::SaveBlock(QWidget* parent)
     buttons->addStretch(1);
     layout->addLayout(buttons, 4, 0, 1, 2);
 
-    connect(m_slider1, &QSlider::valueChanged, this, &SaveBlock::saveStartChange);
-    connect(m_slider2, &ClickSlider::clicked, this, &SaveBlock::saveEndClick);
-    connect(m_slider3, &ClickSlider::mouseReleased, this, [this] {
+    connect(m_saveStart, &QSlider::valueChanged, this, &SaveBlock::saveStartChange);
+    connect(m_saveEnd, &ClickSlider::clicked, this, &SaveBlock::saveEndClick);
+    connect(m_insertColumn, &ClickSlider::mouseReleased, this, [this] {
         updateInsertCaptions();
         emit insertSliderReleased();
     });
-    connect(m_slider3, &ClickSlider::clicked, this, [this] {
+    connect(m_insertColumn, &ClickSlider::clicked, this, [this] {
         updateInsertCaptions();
         emit insertSliderClicked();
     });
@@ -80,27 +80,27 @@ SaveBlock::SaveBlock(QWidget* parent)
 
 int SaveBlock::saveStart() const
 {
-    return m_slider1->value();
+    return m_saveStart->value();
 }
 
 int SaveBlock::saveEnd() const
 {
-    return m_slider2->value();
+    return m_saveEnd->value();
 }
 
 int SaveBlock::insertColumn() const
 {
-    return m_slider3->value();
+    return m_insertColumn->value();
 }
 
 void SaveBlock::setSaveStart(int value)
 {
-    m_slider1->setValue(value);
+    m_saveStart->setValue(value);
 }
 
 void SaveBlock::setSaveEnd(int value)
 {
-    m_slider2->setValue(value);
+    m_saveEnd->setValue(value);
 }
 
 void SaveBlock::placeMarker(int leftColumn, int widthColumns)

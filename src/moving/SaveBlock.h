@@ -51,9 +51,9 @@ private:
     void updateInsertCaptions();
     void placeMarker(int leftColumn, int widthColumns);
 
-    ClickSlider* m_slider1;
-    ClickSlider* m_slider2;
-    ClickSlider* m_slider3;
+    ClickSlider* m_saveStart;
+    ClickSlider* m_saveEnd;
+    ClickSlider* m_insertColumn;
     QLabel* m_marker;
     QPushButton* m_insert;
     QPushButton* m_delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Screen.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -25,6 +27,18 @@ enum class Command {
     ShowSync,
 };
 
+// What one screen's SendConfirm does once a command from that screen's panel went out.
+struct ScreenConfirmation
+{
+    enum class Line {
+        Untouched,   // the screen confirms nothing (the main screen's line may)
+        CaptionOnly, // the caption changes; the line stays shown or hidden as it was
+        Shown,       // the caption changes and the line is shown
+    };
+    Line line = Line::Untouched;
+    QString text; // empty: the command's confirmation
+};
+
 struct CommandInfo
 {
     Command command;
@@ -33,6 +47,16 @@ struct CommandInfo
     std::uint8_t byte;    // the command byte (the sync setting adds the Sync box to it)
     bool answered;        // one Receive after every byte sent
     QString confirmation; // what the sending screen's SendConfirm then reads
+    // How each screen confirms the command; a command from the animation or static screen's
+    // panel runs the main screen's handler first, which confirms on the main screen.
+    PerScreen<ScreenConfirmation> confirmations;
+
+    // The text that a screen's SendConfirm then reads.
+    QString confirmationOn(Screen screen) const
+    {
+        const QString& own = confirmations[screen].text;
+        return own.isEmpty() ? confirmation : own;
+    }
 };
 
 // Every short command, in the order of its command byte.

@@ -1,7 +1,7 @@
 #include "protocol/DownloadRunner.h"
 
-#include "protocol/Exchange.h"
 #include "platform/Dialogs.h"
+#include "protocol/Exchange.h"
 
 DownloadResult DownloadRunner::run(OrvexSerial& serial, const QList<WireByte>& plan,
                                    const std::function<void(int)>& afterEach)

@@ -1,7 +1,7 @@
 #include "protocol/MovingFile.h"
 
-#include "protocol/DisplayByte.h"
 #include "platform/TextIO.h"
+#include "protocol/DisplayByte.h"
 
 namespace MovingFile {
 

@@ -1,9 +1,9 @@
 #include "protocol/MovingSendPlan.h"
 
+#include "platform/TextIO.h"
 #include "protocol/DisplayByte.h"
 #include "protocol/LengthByte.h"
 #include "protocol/MovingFile.h"
-#include "platform/TextIO.h"
 
 static QString number(double value)
 {

@@ -3,10 +3,10 @@
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
-#include "platform/SerialBackend.h"
 #include "platform/FileErrors.h"
 #include "platform/Paths.h"
 #include "platform/PortNames.h"
+#include "platform/SerialBackend.h"
 #include "platform/TextIO.h"
 
 #include <QFile>

@@ -25,20 +25,20 @@ template <auto build> std::unique_ptr<EditorPart> asPart(EditorContext& context)
 // screen's editor is built now; the others when their screen is first opened.
 void Lumora::bindEditors()
 {
-    ensurePart(ScreenMain);
+    ensurePart(Screen::Main);
     // Send Scroll Rate reads the moving-message editor's rate box.
-    m_link->setScrollRateBox(m_parts[ScreenMain]->rateBox());
+    m_link->setScrollRateBox(m_parts[Screen::Main]->rateBox());
 }
 
-void Lumora::ensurePart(int screen)
+void Lumora::ensurePart(Screen screen)
 {
-    auto& built = m_parts.at(static_cast<std::size_t>(screen));
+    auto& built = m_parts[screen];
     if (built)
         return;
-    const std::array<EditorBuilder, 4> builders{nullptr, asPart<buildMoving>, asPart<buildAnim>,
-                                                asPart<buildStatic>};
+    const PerScreen<EditorBuilder> builders{asPart<buildMoving>, asPart<buildAnim>,
+                                            asPart<buildStatic>};
     EditorWindow& editorWindow = window(screen);
-    const std::array<DisplayBoxGrid*, 4> grids{nullptr, nullptr, m_animGrid, m_staticGrid};
+    const PerScreen<DisplayBoxGrid*> grids{nullptr, m_animGrid, m_staticGrid};
     EditorContext context{screen,
                           m_state,
                           *m_services,
@@ -50,25 +50,25 @@ void Lumora::ensurePart(int screen)
     built = builders[screen](context);
 }
 
-EditorPart& Lumora::part(int screen)
+EditorPart& Lumora::part(Screen screen)
 {
     ensurePart(screen);
-    return *m_parts.at(static_cast<std::size_t>(screen));
+    return *m_parts[screen];
 }
 
 LumoraAnim& Lumora::anim()
 {
-    ensurePart(ScreenAnim);
+    ensurePart(Screen::Animation);
     return *m_anim;
 }
 
 LumoraStatic& Lumora::statics()
 {
-    ensurePart(ScreenStatic);
+    ensurePart(Screen::Static);
     return *m_static;
 }
 
 DirectoryClient& Lumora::movingDirectoryClient()
 {
-    return *part(ScreenMain).directoryClient();
+    return *part(Screen::Main).directoryClient();
 }

@@ -2,9 +2,9 @@
 
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -14,16 +14,16 @@
 // DIR buttons come with their windows.
 void Lumora::bindFiles()
 {
-    addDirButton(ScreenMain, m_main);
+    addDirButton(Screen::Main, m_main);
 }
 
-void Lumora::addDirButton(int screen, EditorWindow* window)
+void Lumora::addDirButton(Screen screen, EditorWindow* window)
 {
     auto* dir = Controls::button(window, QStringLiteral("LumoraDirectory"), QStringLiteral("DIR"),
                                  Rgb::Green);
     window->controlsArea()->addWidget(dir);
     // The animation and static screens' DIR clears their own SendConfirm.
-    QLabel* sendConfirm = screen == ScreenMain ? nullptr : m_link->panel(screen).SendConfirm();
+    QLabel* sendConfirm = screen == Screen::Main ? nullptr : m_link->panel(screen).SendConfirm();
     connect(dir, &QPushButton::clicked, this,
             [this, screen, sendConfirm] { this->dir().openFor(screen, sendConfirm); });
 }

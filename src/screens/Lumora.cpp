@@ -2,17 +2,17 @@
 
 #include "app/Startup.h"
 #include "editor/DisplayBoxGridState.h"
-#include "files/DirectoryScreen.h"
-#include "protocol/SerialPortList.h"
 #include "editor/EditorPart.h"
+#include "files/DirectoryScreen.h"
+#include "platform/FileErrors.h"
+#include "platform/TextEditor.h"
+#include "protocol/SerialPortList.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
 #include "widgets/Controls.h"
-#include "platform/FileErrors.h"
-#include "platform/TextEditor.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,6 +44,7 @@ Lumora::Lumora(const Platform& platform)
     bindEditors();
     bindFiles();
     bindShell();
+    bindStartup();
     // A text editor that could not be found after all (View File, Make File, NOTES) is
     // reported as the handler would have, naming the file.
     m_services->editor.setLateFailure([this](const QString& path, const QString& why) {
@@ -97,19 +98,4 @@ LumoraShowError& Lumora::errorScreen()
         });
     }
     return *m_error;
-}
-
-bool Lumora::start()
-{
-    Startup startup(m_state, *m_services, *m_startupScreens);
-    if (startup.run() == Startup::Outcome::Fatal)
-        return false;
-    // One size for the whole run, fixed for the user: the panel keeps the room of its hidden
-    // groups and the progress line has a place of its own, so neither a panel mode nor a send
-    // has anything to grow into.
-    m_main->setFixedSize(m_main->sizeHint());
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        m_main->move(screen->availableGeometry().center() - m_main->rect().center());
-    m_main->show();
-    return true;
 }

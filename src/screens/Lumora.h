@@ -80,12 +80,12 @@ public:
     // The animation and static editors are built when their screen is first opened (or
     // first asked for here), from what AppState and the screen's panel and grid hold then,
     // so the main screen paints without waiting for two hidden screens.
-    EditorPart& part(int screen);
+    EditorPart& part(Screen screen);
     // The display-box grids of the animation and static screens (their windows built).
     DisplayBoxGrid& animGrid();
     DisplayBoxGrid& staticGrid();
     // The editor window of a screen number, built when it is not yet.
-    EditorWindow& window(int screen);
+    EditorWindow& window(Screen screen);
     // The main screen's editor as the directory screen serves it (Reload File, Label7).
     DirectoryClient& movingDirectoryClient();
 
@@ -107,15 +107,16 @@ private:
 
     // Each subsystem builds its parts, places them in the windows and binds their events.
     void bindShell();
+    void bindStartup();
     void bindLink();
     void bindGrids();
     void bindEditors();
     void bindFiles();
     // The animation or static screen's window with its panel, grid and buttons; its
     // editor comes later (ensurePart).
-    void buildWindow(int screen);
-    void addDirButton(int screen, EditorWindow* window);
-    void addNavButton(EditorWindow* on, const QString& name, const QString& caption, int target);
+    void buildWindow(Screen screen);
+    void addDirButton(Screen screen, EditorWindow* window);
+    void addNavButton(EditorWindow* on, const QString& name, const QString& caption, Screen target);
 
     // Shell handlers.
     void comClicked(int index);
@@ -124,9 +125,9 @@ private:
     void openScreen(EditorWindow* window);
     void editorClosing(EditorWindow* window, bool* accept);
     // The screen number of one of the three editor windows.
-    int screenOf(const EditorWindow* window) const;
+    Screen screenOf(const EditorWindow* window) const;
     // Builds the editor of that screen if it is not built yet.
-    void ensurePart(int screen);
+    void ensurePart(Screen screen);
     // The exit prompt's Yes: saves every editor that holds changes; false (and said why)
     // when one could not be saved.
     bool saveForLeaving(EditorWindow* window);
@@ -148,12 +149,12 @@ private:
     DisplayLink* m_link = nullptr;                 // a child of this object
     std::unique_ptr<SerialPortList> m_ownPortList; // when the platform gives none
     const SerialPortList& m_portList;
-    PortsWindow* m_ports = nullptr;                     // a window owned by the main screen
-    std::array<std::unique_ptr<EditorPart>, 4> m_parts; // built on first use; see part()
+    PortsWindow* m_ports = nullptr;                 // a window owned by the main screen
+    PerScreen<std::unique_ptr<EditorPart>> m_parts; // built on first use; see part()
     bool m_ending = false;
     // What the animation and static screens' grids hold from start-up on, by screen number;
     // their controls come with the windows.
-    std::array<std::unique_ptr<DisplayBoxGridState>, 4> m_gridStates;
+    PerScreen<std::unique_ptr<DisplayBoxGridState>> m_gridStates; // none on the main screen
     DisplayChoice* m_displayChoice = nullptr; // SelectedDisplay as both grids mark it
     DisplayBoxGrid* m_animGrid = nullptr;     // a child of the animation screen
     DisplayBoxGrid* m_staticGrid = nullptr;   // a child of the static screen

@@ -77,57 +77,7 @@ LumoraDir::~LumoraDir()
     qDeleteAll(findChildren<DirectoryControls*>(Qt::FindDirectChildrenOnly));
 }
 
-QString LumoraDir::historyText() const
-{
-    return m_screen->historyText();
-}
-
-void LumoraDir::setHistoryText(const QString& text)
-{
-    m_screen->setHistoryText(text);
-}
-
-void LumoraDir::addHistoryEntry(const QString& folder)
-{
-    m_screen->addHistoryEntry(folder);
-}
-
-int LumoraDir::historyEntryCount() const
-{
-    return m_screen->historyEntryCount();
-}
-
-void LumoraDir::clearHistoryEntries()
-{
-    m_screen->clearHistoryEntries();
-}
-
-QString LumoraDir::fileListFolder() const
-{
-    return m_screen->fileListFolder();
-}
-
-bool LumoraDir::setDrive(const QString& driveRoot, AppError* error)
-{
-    return m_screen->setDrive(driveRoot, error);
-}
-
-bool LumoraDir::setFolder(const QString& path, AppError* error)
-{
-    return m_screen->setFolder(path, error);
-}
-
-void LumoraDir::openFor(int screen, QLabel* sendConfirm)
+void LumoraDir::openFor(Screen screen, QLabel* sendConfirm)
 {
     m_opener->open(screen, sendConfirm);
-}
-
-void LumoraDir::setClient(int screen, DirectoryClient* client)
-{
-    m_screen->setClient(screen, client);
-}
-
-DirectoryClient* LumoraDir::client(int screen) const
-{
-    return m_screen->client(screen);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "files/DirectoryClient.h"
-#include "platform/FileErrors.h"
+#include "app/Screen.h"
 
 #include <QWidget>
 
@@ -14,7 +13,7 @@ struct AppState;
 struct Services;
 
 // The directory screen, where an editor's message file is chosen.
-class LumoraDir : public QWidget, public DirectoryHost
+class LumoraDir : public QWidget
 {
     Q_OBJECT
 public:
@@ -26,32 +25,11 @@ public:
               QWidget* parent = nullptr);
     ~LumoraDir() override;
 
-    // The History box Combo1: its text is a folder, its list the folder history.
-    QString historyText() const;
-    void setHistoryText(const QString& text);
-    void addHistoryEntry(const QString& folder);
-    int historyEntryCount() const;
-    void clearHistoryEntries();
-
-    // The folder that the file list shows; Rename File saves into it.
-    QString fileListFolder() const override;
-
-    // Sets Drive1 to the drive that holds driveRoot. When the drive changes, the drive
-    // handling runs and reports its own failures on the error screen. False, with error 68,
-    // only when that drive is not there.
-    bool setDrive(const QString& driveRoot, AppError* error);
-    // Sets Dir1's path; when the path changes, the folder handling runs (the file list
-    // follows, the folder is recorded). False with error 76 when the path is not a folder
-    // (also when it is empty), 70 when it cannot be read; nothing changes then.
-    bool setFolder(const QString& path, AppError* error);
-
     // An editor's DIR button: prepares the screen for editor 1, 2 or 3 and shows it.
-    void openFor(int screen, QLabel* sendConfirm);
+    void openFor(Screen screen, QLabel* sendConfirm);
 
-    // The editors plug in here, one client per screen number.
-    void setClient(int screen, DirectoryClient* client) override;
-    DirectoryClient* client(int screen) const;
-
+    // Its handlers and what they show: the History box, the drive, the folder, the file
+    // list and the editors served (the directory screen's DirectoryHost).
     DirectoryScreen& screen() { return *m_screen; }
 
 protected:

@@ -2,9 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/Vantor.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/TextIO.h"
+#include "widgets/Controls.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -131,12 +131,12 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     auto* label4 =
         Controls::label(upper, QStringLiteral("Label4"), QStringLiteral("SYSTEM MESSAGE"));
     label4->setFont(heading);
-    m_label2 = messageLabel(upper, QStringLiteral("Label2"));
-    m_label3 = Controls::label(upper, QStringLiteral("Label3"), QString());
+    m_description = messageLabel(upper, QStringLiteral("Label2"));
+    m_errorNumber = Controls::label(upper, QStringLiteral("Label3"), QString());
     auto* ul = new QVBoxLayout(upper);
     ul->addWidget(label4);
-    ul->addWidget(m_label2);
-    ul->addWidget(m_label3);
+    ul->addWidget(m_description);
+    ul->addWidget(m_errorNumber);
 
     auto* lower = redBox(this);
     lower->setObjectName(QStringLiteral("LowerBox"));
@@ -144,17 +144,17 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     auto* label5 =
         Controls::label(lower, QStringLiteral("Label5"), QStringLiteral("VANTOR MESSAGE"));
     label5->setFont(heading);
-    m_label7 = messageLabel(lower, QStringLiteral("Label7"));
-    m_label7->setAlignment(Qt::AlignCenter);
-    m_label7->installEventFilter(this);
+    m_actionLine = messageLabel(lower, QStringLiteral("Label7"));
+    m_actionLine->setAlignment(Qt::AlignCenter);
+    m_actionLine->installEventFilter(this);
     // Reached with Tab; Enter or Space shows the full path, as a double-click does.
-    m_label7->setFocusPolicy(Qt::StrongFocus);
-    m_label1 = messageLabel(lower, QStringLiteral("Label1"));
-    m_label1->setAlignment(Qt::AlignCenter);
+    m_actionLine->setFocusPolicy(Qt::StrongFocus);
+    m_vantorLine = messageLabel(lower, QStringLiteral("Label1"));
+    m_vantorLine->setAlignment(Qt::AlignCenter);
     auto* ll = new QVBoxLayout(lower);
     ll->addWidget(label5);
-    ll->addWidget(m_label7);
-    ll->addWidget(m_label1);
+    ll->addWidget(m_actionLine);
+    ll->addWidget(m_vantorLine);
 
     auto* label8 =
         Controls::label(this, QStringLiteral("Label8"),
@@ -202,11 +202,12 @@ void LumoraShowError::waitresponse(const AppError& error)
     // Both texts may carry what was read from outside (a line of a file, a folder's name):
     // shown as short quotes, so a huge one neither fills the screen nor freezes its layout.
     // The full path of the file stays one double-click on Label7 away.
-    Controls::setCaption(m_label2, shortQuote(error.description, ShownMost));
-    Controls::setCaption(m_label3, QStringLiteral("Error number ") + QString::number(error.number));
-    Controls::setCaption(m_label7, shortQuote(m_state.ActionText, ShownMost));
+    Controls::setCaption(m_description, shortQuote(error.description, ShownMost));
+    Controls::setCaption(m_errorNumber,
+                         QStringLiteral("Error number ") + QString::number(error.number));
+    Controls::setCaption(m_actionLine, shortQuote(m_state.ActionText, ShownMost));
     ++m_reports;
-    Controls::setCaption(m_label1, vantorMessage(error.number, m_state.ActionText));
+    Controls::setCaption(m_vantorLine, vantorMessage(error.number, m_state.ActionText));
     m_state.ActionText.clear();
     fitToText();
     // Files are opened and closed within each handler, so none is left open here.
@@ -214,11 +215,11 @@ void LumoraShowError::waitresponse(const AppError& error)
 
 bool LumoraShowError::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_label7 && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_actionLine && event->type() == QEvent::MouseButtonDblClick) {
         showFullPath();
         return true;
     }
-    if (watched == m_label7 && event->type() == QEvent::KeyPress) {
+    if (watched == m_actionLine && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
             showFullPath();
@@ -231,8 +232,6 @@ bool LumoraShowError::eventFilter(QObject* watched, QEvent* event)
 void LumoraShowError::showFullPath()
 {
     m_dialogs.beep();
-    const int screen =
-        m_state.ActiveScreen >= 1 && m_state.ActiveScreen <= 3 ? m_state.ActiveScreen : 1;
-    m_dialogs.message(Icon::Information,
-                      QStringLiteral("Full path name = \r\r") + m_state.SelectedPath[screen]);
+    m_dialogs.message(Icon::Information, QStringLiteral("Full path name = \r\r") +
+                                             m_state.SelectedPath[m_state.ActiveScreen]);
 }

@@ -40,10 +40,10 @@ private:
 
     AppState& m_state;
     Dialogs& m_dialogs;
-    QLabel* m_label2 = nullptr;
-    QLabel* m_label3 = nullptr;
-    QLabel* m_label7 = nullptr;
-    QLabel* m_label1 = nullptr;
+    QLabel* m_description = nullptr;
+    QLabel* m_errorNumber = nullptr;
+    QLabel* m_actionLine = nullptr;
+    QLabel* m_vantorLine = nullptr;
     int m_reports = 0;
     QPushButton* m_exit = nullptr;
 };

@@ -2,13 +2,14 @@
 
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
+#include "app/ReportedStep.h"
 #include "app/Services.h"
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
 #include "editor/EditorFiles.h"
-#include "widgets/Controls.h"
-#include "static/StaticBoxes.h"
 #include "protocol/StaticFile.h"
+#include "static/StaticBoxes.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -42,21 +43,21 @@ StaticEditor::StaticEditor(AppState& state, Services& services, DisplayBoxGrid& 
       m_sendConfirm(sendConfirm)
 {
     setObjectName(QStringLiteral("StaticEditor"));
-    m_text3 = new StaticTextLine(this);
-    m_text3->setObjectName(QStringLiteral("Text3"));
-    Controls::nameByRole(m_text3, QStringLiteral("Static text"));
-    connect(m_text3, &QLineEdit::textChanged, m_text3, &QWidget::updateGeometry);
-    m_text3->setToolTip(QStringLiteral("The static text read from the file at the last Reload "
-                                       "File; what is typed here is not sent"));
+    m_textLine = new StaticTextLine(this);
+    m_textLine->setObjectName(QStringLiteral("Text3"));
+    Controls::nameByRole(m_textLine, QStringLiteral("Static text"));
+    connect(m_textLine, &QLineEdit::textChanged, m_textLine, &QWidget::updateGeometry);
+    m_textLine->setToolTip(QStringLiteral("The static text read from the file at the last Reload "
+                                          "File; what is typed here is not sent"));
     // The unsaved-changes reminder; the static screen itself never marks changes, but DIR
     // hides it here as on every editor.
-    m_label7 = Controls::label(this, QStringLiteral("Label7"),
-                               QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
-    m_label7->hide();
+    m_reminder = Controls::label(this, QStringLiteral("Label7"),
+                                 QStringLiteral("Don't forget to save this file!"), Rgb::Yellow);
+    m_reminder->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_text3);
-    layout->addWidget(m_label7);
+    layout->addWidget(m_textLine);
+    layout->addWidget(m_reminder);
 
     // The confirmation line is the panel's: shown from the start with an empty caption, and
     // left as the start-up's count change left it when this editor is built later.
@@ -100,25 +101,23 @@ void StaticEditor::reloadStarting(bool fileSelected)
     (void)fileSelected;
     clearSendConfirm();
     m_state.StaticText.clear();
-    m_text3->clear();
+    m_textLine->clear();
 }
 
 bool StaticEditor::reload(const QString& path)
 {
-    m_state.ActionText = path;
+    ReportedStep step(m_state, m_services.errors, path);
     StaticFile::Read read;
     AppError error;
-    if (!StaticFile::read(path, &read, &error)) {
-        m_services.errors.report(error);
-        return false;
-    }
-    m_state.ActionText.clear();
+    if (!StaticFile::read(path, &read, &error))
+        return step.failed(error);
+    step.done();
     // An empty file leaves the boxes showing what they showed.
     if (read.empty)
         return true;
     m_state.StaticText = read.text;
-    m_text3->setText(m_state.StaticText);
-    m_text3->setCursorPosition(0);
+    m_textLine->setText(m_state.StaticText);
+    m_textLine->setCursorPosition(0);
     fillStaticBoxes();
     return true;
 }
@@ -130,5 +129,5 @@ void StaticEditor::viewStarting()
 
 void StaticEditor::setReminderShown(bool shown)
 {
-    m_label7->setVisible(shown);
+    m_reminder->setVisible(shown);
 }

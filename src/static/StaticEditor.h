@@ -29,8 +29,8 @@ public:
     // static text file has been loaded on this screen, nor a name given by Rename File.
     bool noFileShown() const;
 
-    QLineEdit* Text3() const { return m_text3; }
-    QLabel* Label7() const { return m_label7; }
+    QLineEdit* textLine() const { return m_textLine; }
+    QLabel* reminder() const { return m_reminder; }
 
     // Writes StaticText into the boxes; rows after the text's keep what they showed.
     void fillStaticBoxes();
@@ -52,6 +52,6 @@ private:
     DisplayBoxGrid& m_grid;
     QLabel* m_sendConfirm;
     const EditorFiles* m_files = nullptr;
-    QLineEdit* m_text3;
-    QLabel* m_label7;
+    QLineEdit* m_textLine;
+    QLabel* m_reminder;
 };

@@ -40,7 +40,7 @@ std::unique_ptr<StaticPart> buildStatic(EditorContext& context)
         button->setToolTip(QStringLiteral("Sends the text of the static file as read at the last "
                                           "Reload File, one character per display. What is "
                                           "typed into the boxes or the text line is not sent."));
-        QObject::connect(button, &QPushButton::clicked, send, &StaticSend::SendTextClick);
+        QObject::connect(button, &QPushButton::clicked, send, &StaticSend::sendStaticText);
     }
     return std::make_unique<StaticPart>(context, *editor, *files, *send);
 }

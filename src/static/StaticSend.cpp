@@ -2,11 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "protocol/DownloadRunner.h"
-#include "widgets/Controls.h"
 #include "platform/Dialogs.h"
-#include "static/StaticEditor.h"
+#include "protocol/DownloadRunner.h"
 #include "protocol/StaticSendPlan.h"
+#include "static/StaticEditor.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 
@@ -16,7 +16,7 @@ StaticSend::StaticSend(AppState& state, Services& services, StaticEditor& editor
       m_sendConfirm(sendConfirm)
 {}
 
-void StaticSend::SendTextClick()
+void StaticSend::sendStaticText()
 {
     // With no file loaded on this screen the click ends silently.
     if (m_state.LinkBusy || m_editor.noFileShown())
@@ -51,4 +51,10 @@ void StaticSend::SendTextClick()
     }
     // Bytes that the chain left unanswered are told after the confirmation.
     DownloadReport::tell(m_services.dialogs, result, int(bytes.size()));
+}
+
+QPushButton* StaticSend::makeButton(QWidget* panel)
+{
+    return Controls::button(panel, QStringLiteral("SendText"), QStringLiteral("Send Text "),
+                            Rgb::Yellow);
 }

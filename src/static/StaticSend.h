@@ -6,6 +6,8 @@ struct AppState;
 struct Services;
 class OrvexSerial;
 class QLabel;
+class QPushButton;
+class QWidget;
 class StaticEditor;
 
 // Send Text: downloads StaticText, the text read at the last Reload File, to the chain
@@ -18,7 +20,10 @@ public:
                QLabel* sendConfirm, QObject* parent = nullptr);
 
     // The Click of SendText.
-    void SendTextClick();
+    void sendStaticText();
+
+    // The download button SendText, "Send Text ", on the static screen's mode panel.
+    static QPushButton* makeButton(QWidget* panel);
 
 private:
     AppState& m_state;

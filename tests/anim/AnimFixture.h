@@ -6,9 +6,9 @@
 
 #include "protocol/AnimFile.h"
 #include "protocol/AnimFrames.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraShowError.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,8 +69,8 @@ struct AnimFixture : LumoraFixture
     // does, without reloading it.
     void choose(const QString& name)
     {
-        state().SelectedPath[ScreenAnim] = path(name);
-        state().SelectedName[ScreenAnim] = name;
+        state().SelectedPath[Screen::Animation] = path(name);
+        state().SelectedName[Screen::Animation] = name;
     }
     // Chooses the file and runs Reload File.
     void load(const QString& name)

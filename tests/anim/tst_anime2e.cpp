@@ -1,11 +1,11 @@
-#include "support/GridCells.h"
 #include "support/ChainSimFixture.h"
 #include "support/FindControl.h"
+#include "support/GridCells.h"
 
-#include "protocol/AnimFile.h"
-#include "widgets/Controls.h"
 #include "platform/TextIO.h"
+#include "protocol/AnimFile.h"
 #include "screens/LumoraAnim.h"
+#include "widgets/Controls.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -41,8 +41,8 @@ private slots:
         ChainSimFixture f;
         QVERIFY2(f.start(options), qPrintable(f.chain.error()));
         f.app->anim().show();
-        f.app->state().SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimE2E.txt"));
-        f.app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimE2E.txt");
+        f.app->state().SelectedPath[Screen::Animation] = f.path(QStringLiteral("LEDAnimE2E.txt"));
+        f.app->state().SelectedName[Screen::Animation] = QStringLiteral("LEDAnimE2E.txt");
 
         // A diagonal that walks through the frames, and the corners of Frame 7.
         press(f, "ClearIt");

@@ -30,7 +30,7 @@ private slots:
         QVERIFY(!f.shown("SendConfirm"));
         QCOMPARE(f.state().DataChanged, 0);
         QVERIFY(!f.shown("Label7"));
-        QCOMPARE(f.state().ActiveScreen, ScreenAnim);
+        QCOMPARE(f.state().ActiveScreen, Screen::Animation);
 
         LumoraDir& dir = f.app->dir();
         emit findControl<FolderList>(dir, "Dir1")->folderChosen(f.folder());
@@ -58,7 +58,7 @@ private slots:
         AnimFixture f;
         f.choose("LEDAnimLeave.txt");
         f.click(0);
-        QVERIFY(f.app->part(ScreenAnim).holdsChanges());
+        QVERIFY(f.app->part(Screen::Animation).holdsChanges());
         QSignalSpy quit(f.app.get(), &Lumora::quitRequested);
         f.dialogs.answers = {Answer::Yes};
         f.app->main().close();
@@ -67,7 +67,7 @@ private slots:
         QVERIFY2(file.startsWith("191\t; 10111111; 0\r\n255\t; 11111111; 1\r\n"), file.constData());
         QCOMPARE(file.count("\r\n"), 35);
         QCOMPARE(f.state().DataChanged, 0);
-        QVERIFY(!f.app->part(ScreenAnim).holdsChanges());
+        QVERIFY(!f.app->part(Screen::Animation).holdsChanges());
     }
 
     // Leaving with no file chosen for the animation: the save cannot happen, so the program

@@ -1,8 +1,8 @@
 #include "AnimFixture.h"
 
-#include "protocol/AnimSendPlan.h"
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
+#include "protocol/AnimSendPlan.h"
 #include "screens/LumoraStatic.h"
 
 #include <QAccessible>

@@ -131,8 +131,8 @@ private slots:
         LumoraFixture f;
         QVERIFY(f.start());
         f.dialogs.clear();
-        f.app->state().ActiveScreen = 2;
-        f.app->state().SelectedPath[2] = QStringLiteral("/music/LEDAnimWave.txt");
+        f.app->state().ActiveScreen = Screen::Animation;
+        f.app->state().SelectedPath[Screen::Animation] = QStringLiteral("/music/LEDAnimWave.txt");
         f.app->services().errors.report({53, QStringLiteral("gone")});
         f.dialogs.clear();
         auto* label7 = f.app->errorScreen().findChild<QLabel*>(QStringLiteral("Label7"));

@@ -314,8 +314,8 @@ private slots:
                                   Qt::LeftButton);
             } else {
                 AppState& s = f.app->state();
-                s.SelectedPath[ScreenAnim] = at(file);
-                s.SelectedName[ScreenAnim] = file;
+                s.SelectedPath[Screen::Animation] = at(file);
+                s.SelectedName[Screen::Animation] = file;
                 LumoraAnim& anim = f.app->anim();
                 clickCell(gridOf(anim), 0);
                 QCOMPARE(s.DataChanged, 1);

@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(f.startup.texts(), QStringList{Startup::welcomeText()});
         QCOMPARE(f.startup.boxes.first().icon, Icon::Information);
         QCOMPARE(f.startup.events, (QStringList{"beep", "box"}));
-        QCOMPARE(f.app->dir().historyEntryCount(), 0);
+        QCOMPARE(f.directory().historyEntryCount(), 0);
         QCOMPARE(f.app->state().HistoryCount, 0);
         QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
         QCOMPARE(f.app->state().DefaultDrive, QStringLiteral("/"));
@@ -100,7 +100,7 @@ private slots:
         LumoraFixture f;
         startTwice(f);
         QVERIFY(f.startup.boxes.isEmpty());
-        QCOMPARE(f.app->dir().historyEntryCount(), 1);
+        QCOMPARE(f.directory().historyEntryCount(), 1);
         QCOMPARE(f.app->state().FolderHistory[1], f.folder());
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")), freshSettings());
     }
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(f.start());
         QCOMPARE(f.startup.texts(), QStringList{Startup::welcomeText()});
         QCOMPARE(f.readFile(QStringLiteral("LumoraHistory.sys")), f.folder().toLatin1() + "\r\n");
-        QCOMPARE(f.app->dir().historyEntryCount(), 0);
+        QCOMPARE(f.directory().historyEntryCount(), 0);
     }
 
     void missingMarkerResetsTheSettings()
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(f.app->state().DisplayCount, 40.0);
         QCOMPARE(f.app->state().ComPort, 2);
         QVERIFY(f.app->main().findChild<QRadioButton*>(QStringLiteral("Com_1"))->isChecked());
-        QCOMPARE(f.app->dir().historyText(), x);
+        QCOMPARE(f.directory().historyText(), x);
         QVERIFY(!f.app->errorScreen().isVisible());
     }
 
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(!f.app->errorScreen().isVisible());
     }
 
-    // Step 19 sends the directory screen to the History box folder of line 4.
+    // The start-up's last step sends the directory screen to the History box folder of line 4.
     void historyBoxFolderOpensOnTheDirectoryScreen()
     {
         LumoraFixture f;
@@ -221,7 +221,7 @@ private slots:
                     "/\r\n 16 \r\n 128 \r\n" + songs.toLatin1() + "\r\n 1 \r\n");
         QVERIFY(f.start());
         QVERIFY(!f.app->errorScreen().isVisible());
-        QCOMPARE(f.app->dir().fileListFolder(), songs);
+        QCOMPARE(f.directory().fileListFolder(), songs);
         QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
     }
 
@@ -247,7 +247,7 @@ private slots:
                                 "the next start will not try it.")
                      .arg(gone, f.path(QStringLiteral("LumoraSettings.sys"))));
         QCOMPARE(text("Label1"), QStringLiteral("Drive not ready or your disk is corrupted"));
-        QCOMPARE(f.app->dir().historyText(), QString());
+        QCOMPARE(f.directory().historyText(), QString());
         // The other settings are kept.
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),
                  QByteArray("/\r\n 8 \r\n 40 \r\n\r\n 2 \r\n"));
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(s.HistoryCount, 3);
         QCOMPARE((QStringList{s.FolderHistory[1], s.FolderHistory[2], s.FolderHistory[3]}),
                  (QStringList{"/A", "/B", "/A"}));
-        QCOMPARE(f.app->dir().historyEntryCount(), 3);
+        QCOMPARE(f.directory().historyEntryCount(), 3);
         auto* combo = f.app->dir().findChild<QComboBox*>(QStringLiteral("Combo1"));
         QCOMPARE((QStringList{combo->itemText(0), combo->itemText(1), combo->itemText(2)}),
                  (QStringList{"/A", "/A", "/B"}));
@@ -393,7 +393,7 @@ private slots:
         QVERIFY(f.start());
         const QString folder = f.path(QStringLiteral("\u0416"));
         QVERIFY(QDir().mkpath(folder));
-        f.app->dir().setHistoryText(folder);
+        f.directory().setHistoryText(folder);
         QTest::mouseClick(f.app->main().findChild<QRadioButton*>(QStringLiteral("Com_1")),
                           Qt::LeftButton);
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),

@@ -15,12 +15,12 @@
 
 namespace {
 
-QWidget* screenOf(ChainSimFixture& f, int screen)
+QWidget* screenOf(ChainSimFixture& f, Screen screen)
 {
     switch (screen) {
-    case ScreenMain:
+    case Screen::Main:
         return &f.app->main();
-    case ScreenAnim:
+    case Screen::Animation:
         return &f.app->anim();
     default:
         return &f.app->statics();
@@ -28,7 +28,7 @@ QWidget* screenOf(ChainSimFixture& f, int screen)
 }
 
 // Clicks a button as a user finds it: shown and enabled.
-bool clickOn(ChainSimFixture& f, int screen, const QString& name)
+bool clickOn(ChainSimFixture& f, Screen screen, const QString& name)
 {
     auto* b = screenOf(f, screen)->findChild<QPushButton*>(name);
     if (!b || b->isHidden() || !b->isEnabled())
@@ -83,7 +83,7 @@ private slots:
 
     void buttonReachesTheChain_data()
     {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<QString>("before"); // the panel button clicked first, if any
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("rate");
@@ -95,7 +95,7 @@ private slots:
         struct Row
         {
             const char* tag;
-            int screen;
+            Screen screen;
             const char* before;
             const char* button;
             const char* rate;
@@ -104,7 +104,7 @@ private slots:
             int answers;
             QStringList state;
         };
-        const int M = ScreenMain, A = ScreenAnim, S = ScreenStatic;
+        const Screen M = Screen::Main, A = Screen::Animation, S = Screen::Static;
         const QList<Row> rows{
             {"program mode", M, "", "ProgramMode", "", false, "mode:20", 1, {"modeCommands=1"}},
             {"run mode: the same byte",
@@ -346,7 +346,7 @@ private slots:
     }
     void buttonReachesTheChain()
     {
-        QFETCH(int, screen);
+        QFETCH(Screen, screen);
         QFETCH(QString, before);
         QFETCH(QString, button);
         QFETCH(QString, rate);
@@ -394,8 +394,8 @@ private slots:
     {
         ChainSimFixture f;
         QVERIFY2(f.start({QStringLiteral("--silent")}), qPrintable(f.chain.error()));
-        QVERIFY(clickOn(f, ScreenMain, QStringLiteral("RunMode")));
-        QVERIFY(clickOn(f, ScreenMain, QStringLiteral("StopMoving")));
+        QVERIFY(clickOn(f, Screen::Main, QStringLiteral("RunMode")));
+        QVERIFY(clickOn(f, Screen::Main, QStringLiteral("StopMoving")));
         QCOMPARE(settle(f, 2), (QStringList{"mode:20", "stop-moving:16"}));
         QCOMPARE(f.app->main().findChild<QLabel*>(QStringLiteral("SendConfirm"))->text(),
                  QStringLiteral("Moving message stopped"));

@@ -1,9 +1,9 @@
 #include "app/AppState.h"
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
-#include "widgets/Controls.h"
 #include "platform/Twips.h"
 #include "support/FindControl.h"
+#include "widgets/Controls.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

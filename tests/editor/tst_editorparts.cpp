@@ -3,15 +3,16 @@
 #include "support/FindControl.h"
 #include "support/GridCells.h"
 
+#include "anim/AnimSend.h"
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "protocol/DisplayByte.h"
 #include "editor/EditorContext.h"
 #include "editor/EditorFiles.h"
 #include "editor/EditorWindow.h"
 #include "editor/LedGrid.h"
 #include "files/DirectoryClient.h"
 #include "link/ModePanel.h"
+#include "protocol/DisplayByte.h"
 #include "protocol/OrvexSerial.h"
 #include "widgets/Controls.h"
 
@@ -61,8 +62,9 @@ struct FilesFixture : FakeServices
     FakeDirectory directory;
     EditorWindow window{QStringLiteral("LumoraAnim"), QStringLiteral("Lumora Animation 03JUN06")};
     OrvexSerial* serialComponent = new OrvexSerial(state, services, &window);
-    ModePanel* panel = new ModePanel(ScreenAnim, &window);
-    EditorContext context{ScreenAnim, state, services, window, *panel, *serialComponent, directory};
+    ModePanel* panel = new ModePanel(Screen::Animation, &AnimSend::makeButton, &window);
+    EditorContext context{Screen::Animation, state,    services, window, *panel,
+                          *serialComponent,  directory};
     RecordingDocument document;
     EditorFiles* files =
         new EditorFiles(context, document, QStringLiteral("File Name:"), true, &window);
@@ -75,8 +77,8 @@ struct FilesFixture : FakeServices
     }
     void select(const QString& name)
     {
-        state.SelectedPath[ScreenAnim] = dir.filePath(name);
-        state.SelectedName[ScreenAnim] = name;
+        state.SelectedPath[Screen::Animation] = dir.filePath(name);
+        state.SelectedName[Screen::Animation] = name;
     }
     template <typename T> T* child(const char* name)
     {
@@ -181,14 +183,14 @@ private slots:
     void filesWorkOnTheirOwnScreen()
     {
         FilesFixture f;
-        QCOMPARE(f.directory.clientScreen, ScreenAnim);
+        QCOMPARE(f.directory.clientScreen, std::optional(Screen::Animation));
         QCOMPARE(f.directory.client, static_cast<DirectoryClient*>(f.files));
         QCOMPARE(f.child<QLabel>("Label14")->text(), QStringLiteral("File Name:"));
         QVERIFY(f.child<QLabel>("Label14")->font().bold());
         QCOMPARE(f.child<QLabel>("SelectedFile")->text(), QStringLiteral("No file selected yet"));
 
         // A file chosen for another screen is not this screen's file.
-        f.state.SelectedPath[ScreenMain] = f.dir.filePath(QStringLiteral("LEDGraphA.txt"));
+        f.state.SelectedPath[Screen::Main] = f.dir.filePath(QStringLiteral("LEDGraphA.txt"));
         for (const char* button : {"SaveIt", "LoadIt", "RenameIt", "ViewIt"}) {
             f.dialogs.clear();
             f.click(button);
@@ -215,7 +217,7 @@ private slots:
         QVERIFY(f.directory.client->reloadFile());
         f.document.loads = false;
         QVERIFY(!f.directory.client->reloadFile());
-        f.state.SelectedPath[ScreenAnim] = NoFileSelectedYet;
+        f.state.SelectedPath[Screen::Animation] = NoFileSelectedYet;
         QVERIFY(!f.directory.client->reloadFile());
         f.directory.client->setReminderShown(false);
         QCOMPARE(f.document.log.last(), QStringLiteral("reminder hidden"));
@@ -242,24 +244,24 @@ private slots:
         text4->setText(QStringLiteral("LEDAnimNew.txt"));
         f.click("RenameIt");
         const QString renamed = f.dir.filePath(QStringLiteral("LEDAnimNew.txt"));
-        QCOMPARE(f.state.SelectedPath[ScreenAnim], renamed);
-        QCOMPARE(f.state.SelectedName[ScreenAnim], QStringLiteral("LEDAnimWave.txt"));
+        QCOMPARE(f.state.SelectedPath[Screen::Animation], renamed);
+        QCOMPARE(f.state.SelectedName[Screen::Animation], QStringLiteral("LEDAnimWave.txt"));
         QCOMPARE(f.document.log, QStringList{"save " + renamed});
         QCOMPARE(f.child<QLabel>("SelectedFile")->text(), QStringLiteral("LEDAnimNew.txt"));
         QCOMPARE(rename->text(), QStringLiteral("Rename File "));
         QVERIFY(!text4->isVisible());
-        QCOMPARE(f.state.SelectedPath[ScreenMain], NoFileSelectedYet);
+        QCOMPARE(f.state.SelectedPath[Screen::Main], NoFileSelectedYet);
     }
 
     void viewOpensTheSelectedFile()
     {
         FilesFixture f;
         f.select(QStringLiteral("LEDAnimWave.txt"));
-        QFile file(f.state.SelectedPath[ScreenAnim]);
+        QFile file(f.state.SelectedPath[Screen::Animation]);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         f.click("ViewIt");
-        QCOMPARE(f.editor.opened, QStringList{f.state.SelectedPath[ScreenAnim]});
+        QCOMPARE(f.editor.opened, QStringList{f.state.SelectedPath[Screen::Animation]});
         QVERIFY(f.errors.reports.isEmpty());
         QVERIFY(f.state.ActionText.isEmpty());
 
@@ -267,7 +269,7 @@ private slots:
         f.click("ViewIt");
         QCOMPARE(f.errors.reports.size(), 1);
         QCOMPARE(f.errors.reports[0].error.number, ErrorNumber::EditorNotStarted);
-        QCOMPARE(f.errors.reports[0].actionText, f.state.SelectedPath[ScreenAnim]);
+        QCOMPARE(f.errors.reports[0].actionText, f.state.SelectedPath[Screen::Animation]);
     }
 };
 

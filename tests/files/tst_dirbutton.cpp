@@ -2,13 +2,13 @@
 
 #include "files/DirectoryScreen.h"
 #include "files/FileList.h"
-#include "widgets/Controls.h"
 #include "platform/Paths.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,11 +36,11 @@ struct DirButtonFixture : LumoraFixture
         s.DefaultDrive = s.DefaultPath = drive;
         s.HistoryCount = 0;
         s.FolderHistory.fill(QString());
-        s.ActiveScreen = 1;
-        s.LastDirScreen = -1;
+        s.ActiveScreen = Screen::Main;
+        s.LastDirScreen.reset();
         s.ScreenFolder.fill(QString());
-        app->dir().clearHistoryEntries();
-        app->dir().setHistoryText(QString());
+        directory().clearHistoryEntries();
+        directory().setHistoryText(QString());
         app->dir().hide();
         dialogs.clear();
     }
@@ -62,7 +62,7 @@ struct DirButtonFixture : LumoraFixture
         AppState& s = app->state();
         for (int i = 0; i < folders.size(); ++i) {
             s.FolderHistory[std::size_t(i + 1)] = folders.at(i);
-            app->dir().addHistoryEntry(folders.at(i));
+            directory().addHistoryEntry(folders.at(i));
         }
         s.HistoryCount = int(folders.size());
     }
@@ -98,15 +98,15 @@ private slots:
     void withAnEmptyHistory()
     {
         DirButtonFixture fx;
-        const QString where = fx.app->dir().screen().folder();
+        const QString where = fx.directory().folder();
         fx.app->state().DataChanged = 1;
         fx.clickDir(fx.app->main());
         AppState& s = fx.app->state();
-        QCOMPARE(s.ActiveScreen, 1);
-        QCOMPARE(s.ScreenFolder[1], fx.drive);
+        QCOMPARE(s.ActiveScreen, Screen::Main);
+        QCOMPARE(s.ScreenFolder[Screen::Main], fx.drive);
         QCOMPARE(s.FilePattern, QStringLiteral("*.TXT"));
-        QCOMPARE(fx.app->dir().screen().folder(), where); // the folder list stays
-        QCOMPARE(s.LastDirScreen, 1);
+        QCOMPARE(fx.directory().folder(), where); // the folder list stays
+        QCOMPARE(s.LastDirScreen, std::optional(Screen::Main));
         QCOMPARE(s.DataChanged, 0);
         QVERIFY(fx.app->dir().isVisible());
         QCOMPARE(Controls::colourOf(&fx.app->dir()), Rgb::Grey);
@@ -124,10 +124,10 @@ private slots:
         AppState& s = fx.app->state();
 
         fx.clickDir(fx.app->main());
-        QCOMPARE(s.ScreenFolder[1], b); // the last history folder
-        QCOMPARE(fx.app->dir().screen().folder(), b);
+        QCOMPARE(s.ScreenFolder[Screen::Main], b); // the last history folder
+        QCOMPARE(fx.directory().folder(), b);
         QCOMPARE(fx.listed(), QStringList{"LEDGraphOne.txt"});
-        QCOMPARE(s.LastDirScreen, 1);
+        QCOMPARE(s.LastDirScreen, std::optional(Screen::Main));
 
         // The animation screen's confirmation line is emptied and hidden first.
         auto* sendConfirm = fx.app->anim().findChild<QLabel*>("SendConfirm");
@@ -142,10 +142,10 @@ private slots:
         label7->show();
         s.DataChanged = 1;
         fx.clickDir(fx.app->anim());
-        QCOMPARE(s.ActiveScreen, 2);
-        QCOMPARE(s.ScreenFolder[2], b);
+        QCOMPARE(s.ActiveScreen, Screen::Animation);
+        QCOMPARE(s.ScreenFolder[Screen::Animation], b);
         QCOMPARE(fx.listed(), (QStringList{"LEDAnimOne.txt", "LEDAnimTwo.TXT"}));
-        QCOMPARE(s.LastDirScreen, 2);
+        QCOMPARE(s.LastDirScreen, std::optional(Screen::Animation));
         QCOMPARE(sendConfirm->text(), QString());
         QVERIFY(sendConfirm->isHidden());
         QVERIFY(label7->isHidden());
@@ -158,7 +158,7 @@ private slots:
 
         // EXIT goes back to the screen last prepared.
         QTest::mouseClick(fx.app->dir().findChild<QPushButton*>("Quit"), Qt::LeftButton);
-        QCOMPARE(s.ActiveScreen, 2);
+        QCOMPARE(s.ActiveScreen, Screen::Animation);
         QVERIFY(!fx.app->dir().isVisible());
         QCOMPARE(fx.readFile("LumoraHistory.sys"), (a + "\r\n" + b + "\r\n").toLatin1());
 
@@ -190,7 +190,7 @@ private slots:
         QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(file1->viewport(), Qt::LeftButton, {}, at);
 
-        QCOMPARE(fx.app->state().SelectedPath[1], Paths::join(b, "LEDGraphHello.txt"));
+        QCOMPARE(fx.app->state().SelectedPath[Screen::Main], Paths::join(b, "LEDGraphHello.txt"));
         QCOMPARE(fx.app->main().findChild<QLabel*>("SelectedFile")->text(),
                  QStringLiteral("LEDGraphHello.txt"));
         QVERIFY(!dir.isVisible());
@@ -214,9 +214,9 @@ private slots:
             QCOMPARE(box.buttons, Buttons::RetryCancel);
             QCOMPARE(box.text, "Drive not ready for\r" + gone);
         }
-        QCOMPARE(s.ScreenFolder[1], fx.drive);
+        QCOMPARE(s.ScreenFolder[Screen::Main], fx.drive);
         QCOMPARE(s.ActionText, fx.drive);
-        QCOMPARE(s.LastDirScreen, -1);
+        QCOMPARE(s.LastDirScreen, std::optional<Screen>());
         QCOMPARE(s.DataChanged, 1);
         QVERIFY(fx.app->dir().isVisible());
         QVERIFY(!fx.app->errorScreen().isVisible());
@@ -235,9 +235,9 @@ private slots:
         };
         fx.clickDir(fx.app->main());
         QCOMPARE(fx.dialogs.boxes.size(), 1);
-        QCOMPARE(fx.app->dir().screen().folder(), later);
+        QCOMPARE(fx.directory().folder(), later);
         QCOMPARE(fx.listed(), QStringList{"LEDGraphBack.txt"});
-        QCOMPARE(fx.app->state().LastDirScreen, 1);
+        QCOMPARE(fx.app->state().LastDirScreen, std::optional(Screen::Main));
     }
 
     void otherFailuresGoToTheErrorScreen()
@@ -267,22 +267,22 @@ private slots:
     void closedByItsCloseButtonAndOpenedAgain_data()
     {
         QTest::addColumn<bool>("closeButton");
-        QTest::addColumn<int>("again"); // the editor whose DIR opens it again
+        QTest::addColumn<Screen>("again"); // the editor whose DIR opens it again
         QTest::addColumn<bool>("filterOn");
         QTest::addColumn<QString>("filterText");
         QTest::addColumn<QStringList>("listed");
         QTest::newRow("close button, same editor")
-            << true << ScreenMain << true << QString()
+            << true << Screen::Main << true << QString()
             << QStringList{"LEDGraphOne.txt", "LEDGraphZqx.txt"};
         QTest::newRow("close button, another editor")
-            << true << ScreenAnim << true << QString() << QStringList{"LEDAnimOne.txt"};
-        QTest::newRow("EXIT, same editor") << false << ScreenMain << false << QStringLiteral("Zq")
+            << true << Screen::Animation << true << QString() << QStringList{"LEDAnimOne.txt"};
+        QTest::newRow("EXIT, same editor") << false << Screen::Main << false << QStringLiteral("Zq")
                                            << QStringList{"LEDGraphOne.txt", "LEDGraphZqx.txt"};
     }
     void closedByItsCloseButtonAndOpenedAgain()
     {
         QFETCH(bool, closeButton);
-        QFETCH(int, again);
+        QFETCH(Screen, again);
         QFETCH(bool, filterOn);
         QFETCH(QString, filterText);
         QFETCH(QStringList, listed);
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(!dir.isVisible());
         QCOMPARE(fx.app->dir().findChildren<QCheckBox*>("FilterBox").size(), 1);
 
-        EditorWindow* editors[] = {nullptr, &fx.app->main(), &fx.app->anim(), &fx.app->statics()};
+        PerScreen<EditorWindow*> editors{&fx.app->main(), &fx.app->anim(), &fx.app->statics()};
         fx.clickDir(*editors[again]);
         QVERIFY(dir.isVisible());
         QCOMPARE(dir.findChild<QCheckBox*>("FilterBox")->isChecked(), filterOn);

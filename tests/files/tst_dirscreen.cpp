@@ -68,34 +68,35 @@ class TestDirScreen : public QObject
 private slots:
     void listing_data()
     {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<bool>("filterOn");
         QTest::addColumn<QString>("filterText");
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QStringList>("listed");
         const QStringList allGraph{"LEDGraph9.txt", "LEDGraph10.txt", "LEDGraphClock.txt",
                                    "ledgraphwave.TXT"};
-        QTest::newRow("filter on, no text: prefix and .TXT in any case") << 1 << true << ""
-                                                                         << "*.TXT" << allGraph;
-        QTest::newRow("filter text, case ignored") << 1 << true << "cLoCk"
+        QTest::newRow("filter on, no text: prefix and .TXT in any case")
+            << Screen::Main << true << ""
+            << "*.TXT" << allGraph;
+        QTest::newRow("filter text, case ignored") << Screen::Main << true << "cLoCk"
                                                    << "*.TXT" << QStringList{"LEDGraphClock.txt"};
-        QTest::newRow("filter off ignores the text") << 1 << false << "clock"
+        QTest::newRow("filter off ignores the text") << Screen::Main << false << "clock"
                                                      << "*.TXT" << allGraph;
         QTest::newRow("after a drive change the ending is *")
-            << 1 << true << ""
+            << Screen::Main << true << ""
             << "*"
             << QStringList{"LEDGraph9.txt", "LEDGraph10.txt", "LEDGraphClock.txt",
                            "LEDGraphClock2.txt.bak", "ledgraphwave.TXT"};
-        QTest::newRow("animation screen") << 2 << true << "Clock"
+        QTest::newRow("animation screen") << Screen::Animation << true << "Clock"
                                           << "*.TXT" << QStringList{"LEDAnimClock.txt"};
-        QTest::newRow("static screen") << 3 << true << ""
+        QTest::newRow("static screen") << Screen::Static << true << ""
                                        << "*.TXT" << QStringList{"LEDStatichello.txt"};
-        QTest::newRow("question mark") << 1 << true << "?0"
+        QTest::newRow("question mark") << Screen::Main << true << "?0"
                                        << "*.TXT" << QStringList{"LEDGraph10.txt"};
     }
     void listing()
     {
-        QFETCH(int, screen);
+        QFETCH(Screen, screen);
         QFETCH(bool, filterOn);
         QFETCH(QString, filterText);
         QFETCH(QString, ending);
@@ -110,7 +111,7 @@ private slots:
         fx.folder("msgs/LEDGraphFolder.txt"); // a folder is not a file
         fx.state.ActiveScreen = screen;
         fx.state.FilePattern = ending;
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
 
         auto* filter = fx.find<QCheckBox>("FilterBox");
         QVERIFY(filter->isChecked());
@@ -138,9 +139,9 @@ private slots:
             ::close(fd);
         }
         QCOMPARE(::mkdir((raw + "sub\xFF").constData(), 0755), 0);
-        fx.state.ActiveScreen = ScreenMain;
+        fx.state.ActiveScreen = Screen::Main;
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
         auto* list = fx.find<FileList>("File1");
         QCOMPARE(list->fileNames(), QStringList{"LEDGraphA.txt"});
@@ -164,7 +165,7 @@ private slots:
                  QStringLiteral("1 folder here is not listed: its name is not valid UTF-8 text, "
                                 "so it cannot be read. Rename it to use it."));
         // Another folder with none.
-        QVERIFY(fx.window.setFolder(fx.folder("plain"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("plain"), nullptr));
         QCOMPARE(fx.find<QLabel>("UnreadNames")->text(), QString());
     }
 
@@ -173,8 +174,8 @@ private slots:
         DirFixture fx;
         const QString f = fx.folder("A");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
-        fx.window.setHistoryText("elsewhere");
+        QVERIFY(fx.screen().setFolder(f, nullptr));
+        fx.screen().setHistoryText("elsewhere");
         QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
         QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("TXT"));
         QCOMPARE(fx.find<QLabel>("Defaultharddrive")->text(),
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(fx.find<QLineEdit>("Text1")->text(), QString());
         QCOMPARE(Controls::colourOf(&fx.window), Rgb::Grey);
         // A folder on the hard drive becomes the History box text.
-        QCOMPARE(fx.window.historyText(), f);
+        QCOMPARE(fx.screen().historyText(), f);
     }
 
     void recordingAndLeaving()
@@ -191,17 +192,17 @@ private slots:
         DirFixture fx;
         const QString a = fx.folder("A"), b = fx.folder("B");
         for (const QString& f : {b, a, b})
-            QVERIFY(fx.window.setFolder(f, nullptr));
+            QVERIFY(fx.screen().setFolder(f, nullptr));
         QCOMPARE(fx.state.HistoryCount, 2);
         QCOMPARE(fx.state.DefaultPath, b);
-        QCOMPARE(fx.window.historyText(), b);
+        QCOMPARE(fx.screen().historyText(), b);
         // The drive root itself is never recorded.
-        QVERIFY(fx.window.setFolder(fx.state.DefaultDrive, nullptr));
+        QVERIFY(fx.screen().setFolder(fx.state.DefaultDrive, nullptr));
         QCOMPARE(fx.state.HistoryCount, 2);
         QCOMPARE(fx.state.DefaultPath, fx.state.DefaultDrive);
 
-        fx.state.LastDirScreen = 2;
-        fx.state.ActiveScreen = 2;
+        fx.state.LastDirScreen = Screen::Animation;
+        fx.state.ActiveScreen = Screen::Animation;
         fx.window.show();
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         QCOMPARE(fx.historyFile(), (a + "\r\n" + b + "\r\n").toLatin1());
@@ -211,18 +212,18 @@ private slots:
         auto* combo = fx.find<QComboBox>("Combo1");
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), a);
-        QCOMPARE(fx.window.historyText(), b); // the kept text, put back
+        QCOMPARE(fx.screen().historyText(), b); // the kept text, put back
         QVERIFY(!fx.window.isVisible());
-        QCOMPARE(fx.state.ActiveScreen, 2);
+        QCOMPARE(fx.state.ActiveScreen, Screen::Animation);
         QVERIFY(fx.errors.reports.isEmpty());
     }
 
     void leavingKeepsTheServedScreenBeforeAnyDir()
     {
         DirFixture fx;
-        fx.state.ActiveScreen = 3;
+        fx.state.ActiveScreen = Screen::Static;
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
-        QCOMPARE(fx.state.ActiveScreen, 3); // LastDirScreen is still -1
+        QCOMPARE(fx.state.ActiveScreen, Screen::Static); // LastDirScreen is still -1
         // The screen stands in the start-up folder, which is recorded on the way out.
         QCOMPARE(fx.historyFile(), (Paths::native(fx.services.startupFolder) + "\r\n").toLatin1());
     }
@@ -231,7 +232,7 @@ private slots:
     {
         DirFixture fx;
         QVERIFY(QDir(fx.services.startupFolder).mkdir("LumoraHistory.sys")); // a folder in its way
-        QVERIFY(fx.window.setFolder(fx.folder("A"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("A"), nullptr));
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].actionText,
@@ -244,10 +245,10 @@ private slots:
         DirFixture fx;
         fx.state.DefaultDrive = fx.folder(); // line 1 of the settings held a folder
         fx.state.DefaultPath = "untouched";
-        fx.window.setHistoryText("kept");
-        QVERIFY(fx.window.setFolder(fx.folder("A"), nullptr));
+        fx.screen().setHistoryText("kept");
+        QVERIFY(fx.screen().setFolder(fx.folder("A"), nullptr));
         QCOMPARE(fx.state.HistoryCount, 0);
-        QCOMPARE(fx.window.historyText(), QStringLiteral("kept"));
+        QCOMPARE(fx.screen().historyText(), QStringLiteral("kept"));
         QCOMPARE(fx.state.DefaultPath, QStringLiteral("untouched"));
     }
 
@@ -258,9 +259,9 @@ private slots:
         for (int i = 1; i <= 21; ++i)
             folders.append(fx.folder(QStringLiteral("F%1").arg(i, 2, 10, QChar(u'0'))));
         for (const QString& f : folders)
-            QVERIFY(fx.window.setFolder(f, nullptr));
+            QVERIFY(fx.screen().setFolder(f, nullptr));
         QCOMPARE(fx.state.HistoryCount, 20);
-        QCOMPARE(fx.window.historyEntryCount(), 20);
+        QCOMPARE(fx.screen().historyEntryCount(), 20);
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         const QList<QByteArray> lines = fx.historyFile().split('\n');
         QCOMPARE(lines.size(), 21); // 20 lines and the empty rest after the last LF
@@ -271,7 +272,7 @@ private slots:
     void aFolderLatin1CannotSpellIsNotRecorded()
     {
         DirFixture fx;
-        QVERIFY(fx.window.setFolder(fx.folder(QString::fromUtf8("\u03a9mega")), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder(QString::fromUtf8("\u03a9mega")), nullptr));
         QCOMPARE(fx.state.HistoryCount, 0);
     }
 
@@ -289,8 +290,8 @@ private slots:
         fx.touch(fx.folder(), "file.txt");
         const QString before = fx.screen().folder();
         AppError error;
-        QVERIFY(!fx.window.setFolder(relative.isEmpty() ? QString() : fx.work.filePath(relative),
-                                     &error));
+        QVERIFY(!fx.screen().setFolder(relative.isEmpty() ? QString() : fx.work.filePath(relative),
+                                       &error));
         QCOMPARE(error.number, ErrorNumber::PathNotFound);
         QVERIFY(!error.description.isEmpty());
         QCOMPARE(fx.screen().folder(), before);
@@ -302,7 +303,7 @@ private slots:
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphA.txt", "0123456789");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
@@ -319,27 +320,29 @@ private slots:
     {
         DirFixture fx;
         RecordingClient client(fx.state);
-        fx.window.setClient(2, &client);
+        fx.screen().setClient(Screen::Animation, &client);
         const QString f = fx.folder("Anim");
         fx.touch(f, "LEDAnimWave.txt", "0123456789\r\n");
-        fx.state.ActiveScreen = fx.state.LastDirScreen = 2;
+        fx.state.LastDirScreen = Screen::Animation;
+        fx.state.ActiveScreen = Screen::Animation;
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         clickItem(fx.find<FileList>("File1"), "LEDAnimWave.txt", true);
 
         const QString full = Paths::join(f, "LEDAnimWave.txt");
-        QCOMPARE(fx.state.SelectedPath[2], full); // case kept where the file system keeps it
-        QVERIFY(QFile::exists(fx.state.SelectedPath[2]));
-        QCOMPARE(fx.state.SelectedName[2], QStringLiteral("LEDAnimWave.txt"));
-        QCOMPARE(fx.state.ScreenFolder[2], f);
-        QCOMPARE(fx.state.SelectedBytes[2], QStringLiteral("10"));
+        QCOMPARE(fx.state.SelectedPath[Screen::Animation],
+                 full); // case kept where the file system keeps it
+        QVERIFY(QFile::exists(fx.state.SelectedPath[Screen::Animation]));
+        QCOMPARE(fx.state.SelectedName[Screen::Animation], QStringLiteral("LEDAnimWave.txt"));
+        QCOMPARE(fx.state.ScreenFolder[Screen::Animation], f);
+        QCOMPARE(fx.state.SelectedBytes[Screen::Animation], QStringLiteral("10"));
         QCOMPARE(client.reloaded, QStringList{full});
         QVERIFY(!fx.window.isVisible());
         QCOMPARE(fx.historyFile(), (f + "\r\n").toLatin1());
-        QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
+        QCOMPARE(fx.state.SelectedPath[Screen::Main], NoFileSelectedYet);
         QVERIFY(fx.errors.reports.isEmpty());
     }
 
@@ -348,11 +351,11 @@ private slots:
         DirFixture fx;
         RecordingClient client(fx.state);
         client.loads = false;
-        fx.window.setClient(1, &client);
+        fx.screen().setClient(Screen::Main, &client);
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphBad.txt", "x\r\n");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
@@ -367,11 +370,11 @@ private slots:
     {
         DirFixture fx;
         RecordingClient client(fx.state);
-        fx.window.setClient(1, &client);
+        fx.screen().setClient(Screen::Main, &client);
         const QString f = fx.folder("A");
         fx.touch(f, "LEDGraphGone.txt");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
@@ -382,27 +385,27 @@ private slots:
         QCOMPARE(fx.errors.reports.last().actionText, Paths::join(f, "LEDGraphGone.txt"));
         QVERIFY(client.reloaded.isEmpty());
         QVERIFY(fx.window.isVisible());
-        QCOMPARE(fx.state.SelectedName[1], QStringLiteral("LEDGraphGone.txt"));
+        QCOMPARE(fx.state.SelectedName[Screen::Main], QStringLiteral("LEDGraphGone.txt"));
     }
 
     void aFileInTheRootFolderHasOneSeparator()
     {
         DirFixture fx;
         const QString root = Paths::systemDriveRoot();
-        QVERIFY(fx.window.setFolder(root, nullptr));
-        QCOMPARE(fx.window.fileListFolder(), root);
+        QVERIFY(fx.screen().setFolder(root, nullptr));
+        QCOMPARE(fx.screen().fileListFolder(), root);
         // No such file: the report names the full path that was built.
         QVERIFY(!fx.screen().chooseFile("LEDGraphNoSuchFile.txt"));
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].actionText, root + "LEDGraphNoSuchFile.txt");
-        QCOMPARE(fx.state.SelectedPath[1], root + "LEDGraphNoSuchFile.txt");
+        QCOMPARE(fx.state.SelectedPath[Screen::Main], root + "LEDGraphNoSuchFile.txt");
     }
 
     void fullPathMessage()
     {
         DirFixture fx;
-        fx.state.ActiveScreen = 3;
-        fx.state.SelectedPath[3] = "/x/LEDStaticA.txt";
+        fx.state.ActiveScreen = Screen::Static;
+        fx.state.SelectedPath[Screen::Static] = "/x/LEDStaticA.txt";
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         QTest::mouseDClick(fx.find<QLineEdit>("Text1"), Qt::LeftButton);
@@ -420,7 +423,7 @@ private slots:
         fx.folder("A/.hidden");
         fx.touch(fx.folder("A/sub10"), "LEDGraphIn10.txt");
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
@@ -432,7 +435,7 @@ private slots:
 
         clickItem(dir1, "sub10", true);
         QCOMPARE(fx.screen().folder(), Paths::join(f, "sub10"));
-        QCOMPARE(fx.window.fileListFolder(), Paths::join(f, "sub10"));
+        QCOMPARE(fx.screen().fileListFolder(), Paths::join(f, "sub10"));
         QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{"LEDGraphIn10.txt"});
 
         // Enter opens the current folder here, and does not press Make File.
@@ -459,8 +462,8 @@ private slots:
         fx.touch(b, "LEDGraphB.txt");
         QVERIFY(QDir(b).mkdir("LEDGraphFolder.txt"));
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setFolder(a, nullptr));
-        QVERIFY(fx.window.setFolder(b, nullptr));
+        QVERIFY(fx.screen().setFolder(a, nullptr));
+        QVERIFY(fx.screen().setFolder(b, nullptr));
         auto* dir1 = fx.find<FolderList>("Dir1");
         QStringList shown;
         for (int i = 0; i < dir1->count(); ++i)
@@ -477,8 +480,8 @@ private slots:
         DirFixture fx;
         const QString a = fx.folder("A"), b = fx.folder("B");
         fx.touch(b, "LEDGraphB.txt");
-        fx.window.addHistoryEntry(a);
-        fx.window.addHistoryEntry(b);
+        fx.screen().addHistoryEntry(a);
+        fx.screen().addHistoryEntry(b);
         fx.state.FilePattern = "*.TXT";
         auto* combo = fx.find<QComboBox>("Combo1");
         emit combo->activated(1);
@@ -495,17 +498,17 @@ private slots:
             QSKIP("needs a second mounted volume");
         DirFixture fx;
         const QString a = fx.folder("A");
-        QVERIFY(fx.window.setFolder(a, nullptr));
+        QVERIFY(fx.screen().setFolder(a, nullptr));
         fx.drives.list = {fx.state.DefaultDrive, other};
         fx.state.FilePattern = "*.TXT";
-        QVERIFY(fx.window.setDrive(other, nullptr));
+        QVERIFY(fx.screen().setDrive(other, nullptr));
         QCOMPARE(fx.screen().drive(), other);
         QCOMPARE(fx.screen().folder(), other);
         QCOMPARE(fx.state.FilePattern, QStringLiteral("*"));
         QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("*"));
         QCOMPARE(fx.state.HistoryCount, 1); // nothing off the hard drive is recorded
         // Back on the hard drive, the folder list returns to the History box folder.
-        QVERIFY(fx.window.setDrive(fx.state.DefaultDrive, nullptr));
+        QVERIFY(fx.screen().setDrive(fx.state.DefaultDrive, nullptr));
         QCOMPARE(fx.screen().folder(), a);
         QVERIFY(fx.errors.reports.isEmpty());
         QVERIFY(fx.state.ActionText.isEmpty());
@@ -533,9 +536,9 @@ private slots:
     {
         DirFixture fx;
         AppError error;
-        QVERIFY(!fx.window.setDrive(QString(), &error));
+        QVERIFY(!fx.screen().setDrive(QString(), &error));
         QCOMPARE(error.number, ErrorNumber::DeviceUnavailable);
-        QVERIFY(fx.window.setDrive(fx.state.DefaultDrive, &error)); // unchanged: nothing runs
+        QVERIFY(fx.screen().setDrive(fx.state.DefaultDrive, &error)); // unchanged: nothing runs
         QVERIFY(fx.errors.reports.isEmpty());
     }
 };

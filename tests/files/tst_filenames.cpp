@@ -127,27 +127,27 @@ private slots:
 
     void patterns_data()
     {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<bool>("filterOn");
         QTest::addColumn<QString>("filterText");
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("main, filter on, empty") << 1 << true << ""
+        QTest::newRow("main, filter on, empty") << Screen::Main << true << ""
                                                 << "*.TXT"
                                                 << "LEDGraph*.TXT";
-        QTest::newRow("anim, filter on") << 2 << true << "Clock"
+        QTest::newRow("anim, filter on") << Screen::Animation << true << "Clock"
                                          << "*.TXT"
                                          << "LEDAnimClock*.TXT";
-        QTest::newRow("anim, filter off") << 2 << false << "Clock"
+        QTest::newRow("anim, filter off") << Screen::Animation << false << "Clock"
                                           << "*.TXT"
                                           << "LEDAnim*.TXT";
-        QTest::newRow("static, after a drive change") << 3 << true << ""
+        QTest::newRow("static, after a drive change") << Screen::Static << true << ""
                                                       << "*"
                                                       << "LEDStatic*";
     }
     void patterns()
     {
-        QFETCH(int, screen);
+        QFETCH(Screen, screen);
         QFETCH(bool, filterOn);
         QFETCH(QString, filterText);
         QFETCH(QString, ending);
@@ -157,29 +157,29 @@ private slots:
 
     void newNames_data()
     {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("main adds prefix and ending") << 1 << "clock"
+        QTest::newRow("main adds prefix and ending") << Screen::Main << "clock"
                                                      << "LEDgraphicclock.txt";
-        QTest::newRow("main keeps its own in any case") << 1 << "LEDGRAPHICclock.TXT"
+        QTest::newRow("main keeps its own in any case") << Screen::Main << "LEDGRAPHICclock.TXT"
                                                         << "LEDGRAPHICclock.TXT";
-        QTest::newRow("listing prefix is not the new prefix") << 1 << "LEDGraphclock"
+        QTest::newRow("listing prefix is not the new prefix") << Screen::Main << "LEDGraphclock"
                                                               << "LEDgraphicLEDGraphclock.txt";
-        QTest::newRow("anim, prefix in lower case") << 2 << "ledanimwave"
+        QTest::newRow("anim, prefix in lower case") << Screen::Animation << "ledanimwave"
                                                     << "ledanimwave.txt";
-        QTest::newRow("anim adds prefix") << 2 << "wave"
+        QTest::newRow("anim adds prefix") << Screen::Animation << "wave"
                                           << "LEDAnimwave.txt";
-        QTest::newRow("static") << 3 << "hello"
+        QTest::newRow("static") << Screen::Static << "hello"
                                 << "LEDStatichello.txt";
-        QTest::newRow("leading blanks dropped") << 3 << "  hello"
+        QTest::newRow("leading blanks dropped") << Screen::Static << "  hello"
                                                 << "LEDStatichello.txt";
-        QTest::newRow("other ending kept") << 3 << "hello.dat"
+        QTest::newRow("other ending kept") << Screen::Static << "hello.dat"
                                            << "LEDStatichello.dat.txt";
     }
     void newNames()
     {
-        QFETCH(int, screen);
+        QFETCH(Screen, screen);
         QFETCH(QString, typed);
         QFETCH(QString, name);
         QCOMPARE(FileNames::newFileName(screen, typed), name);

@@ -11,23 +11,24 @@ class TestNewFiles : public QObject
 private slots:
     void makeFile_data()
     {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("made");
-        QTest::newRow("main, clock") << 1 << "clock"
+        QTest::newRow("main, clock") << Screen::Main << "clock"
                                      << "LEDgraphicclock.txt";
-        QTest::newRow("main, prefix and ending in other case") << 1 << "LEDGRAPHICclock.TXT"
-                                                               << "LEDGRAPHICclock.TXT";
-        QTest::newRow("anim, own prefix in lower case") << 2 << "ledanimwave"
+        QTest::newRow("main, prefix and ending in other case")
+            << Screen::Main << "LEDGRAPHICclock.TXT"
+            << "LEDGRAPHICclock.TXT";
+        QTest::newRow("anim, own prefix in lower case") << Screen::Animation << "ledanimwave"
                                                         << "ledanimwave.txt";
-        QTest::newRow("anim, wave") << 2 << "wave"
+        QTest::newRow("anim, wave") << Screen::Animation << "wave"
                                     << "LEDAnimwave.txt";
-        QTest::newRow("static, hello") << 3 << "hello"
+        QTest::newRow("static, hello") << Screen::Static << "hello"
                                        << "LEDStatichello.txt";
     }
     void makeFile()
     {
-        QFETCH(int, screen);
+        QFETCH(Screen, screen);
         QFETCH(QString, typed);
         QFETCH(QString, made);
         DirFixture fx;
@@ -35,7 +36,7 @@ private slots:
         fx.state.ActiveScreen = screen;
         fx.state.FilePattern = "*.TXT";
         fx.state.SelectedName[screen] = "LEDOld.txt";
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.window.show();
         QTest::keyClicks(fx.find<QLineEdit>("Text3"), typed);
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
@@ -59,7 +60,7 @@ private slots:
     {
         DirFixture fx;
         const QString f = fx.folder("new");
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         auto* text3 = fx.find<QLineEdit>("Text3");
@@ -73,7 +74,7 @@ private slots:
         DirFixture fx;
         const QString f = fx.folder("new");
         fx.touch(f, "LEDgraphicclock.txt", "keep me");
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.window.show();
         QTest::keyClicks(fx.find<QLineEdit>("Text3"), "clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
@@ -82,7 +83,7 @@ private slots:
         QCOMPARE(fx.dialogs.events, (QStringList{"beep", "box"}));
         QCOMPARE(fx.dialogs.boxes[0].icon, Icon::Stop);
         QCOMPARE(fx.dialogs.lastText(), full + " already exists");
-        QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
+        QCOMPARE(fx.state.SelectedPath[Screen::Main], NoFileSelectedYet);
         QVERIFY(fx.state.ActionText.isEmpty());
         QVERIFY(fx.window.isVisible());
         QVERIFY(fx.editor.opened.isEmpty());
@@ -101,7 +102,7 @@ private slots:
         QFETCH(QString, typed);
         DirFixture fx;
         const QString f = fx.folder("new/sub");
-        QVERIFY(fx.window.setFolder(fx.folder("new"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("new"), nullptr));
         fx.find<QLineEdit>("Text3")->setText(typed);
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         QCOMPARE(fx.dialogs.events, (QStringList{"beep", "box"}));
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(QDir(fx.folder("new")).entryList(QDir::Files), QStringList());
         QCOMPARE(QDir(f).entryList(QDir::Files), QStringList());
         QCOMPARE(QDir(fx.work.path()).entryList(QDir::Files), QStringList());
-        QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
+        QCOMPARE(fx.state.SelectedPath[Screen::Main], NoFileSelectedYet);
     }
 
     void anEmptyNameDoesNothing()
@@ -125,21 +126,21 @@ private slots:
     {
         DirFixture fx;
         const QString f = fx.folder("gone");
-        QVERIFY(fx.window.setFolder(f, nullptr));
+        QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(QDir(f).removeRecursively());
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].error.number, ErrorNumber::PathNotFound);
         QCOMPARE(fx.errors.reports[0].actionText, Paths::join(f, "LEDgraphicclock.txt"));
-        QCOMPARE(fx.state.SelectedPath[1], NoFileSelectedYet);
+        QCOMPARE(fx.state.SelectedPath[Screen::Main], NoFileSelectedYet);
     }
 
     void anEditorThatWillNotStartIsReported()
     {
         DirFixture fx;
         fx.editor.fail = true;
-        QVERIFY(fx.window.setFolder(fx.folder("new"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("new"), nullptr));
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
@@ -152,7 +153,7 @@ private slots:
     {
         DirFixture fx;
         fx.editor.fail = true;
-        QVERIFY(fx.window.setFolder(fx.folder("new"), nullptr));
+        QVERIFY(fx.screen().setFolder(fx.folder("new"), nullptr));
         fx.find<QLineEdit>("Text3")->setText("clock");
         QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
         fx.touch(fx.services.startupFolder, "NotesLumoraDIR.TXT");

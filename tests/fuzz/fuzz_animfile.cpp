@@ -1,10 +1,10 @@
 // The animation file and the Send Animate bytes.
 #include "FuzzCheck.h"
 
+#include "platform/TextIO.h"
 #include "protocol/AnimFile.h"
 #include "protocol/AnimSendPlan.h"
 #include "protocol/ColumnCode.h"
-#include "platform/TextIO.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

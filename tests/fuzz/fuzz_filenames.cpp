@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A file that Make File names is one the file list of its screen shows, and it lies in
     // the folder shown.
-    for (int screen = 1; screen <= 3; ++screen) {
+    for (const Screen screen : AllScreens) {
         const QString name = FileNames::newFileName(screen, c);
         if (!Paths::isPlainFileName(c) || !Paths::isPlainFileName(name))
             continue;

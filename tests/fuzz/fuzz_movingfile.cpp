@@ -1,12 +1,12 @@
 // The moving-message file: what Reload File and Send Moving read, and what Save File writes.
 #include "FuzzCheck.h"
 
+#include "platform/TextIO.h"
 #include "protocol/ColumnCode.h"
 #include "protocol/DisplayByte.h"
 #include "protocol/LengthByte.h"
 #include "protocol/MovingFile.h"
 #include "protocol/MovingSendPlan.h"
-#include "platform/TextIO.h"
 
 // Any bytes, read as a file.
 static void readAnything(const QByteArray& bytes)

@@ -14,25 +14,25 @@
 #include <QTest>
 
 // The three editor screens of a started program, by screen number.
-inline QWidget* editorScreen(LumoraFixture& f, int screen)
+inline QWidget* editorScreen(LumoraFixture& f, Screen screen)
 {
     switch (screen) {
-    case ScreenMain:
+    case Screen::Main:
         return &f.app->main();
-    case ScreenAnim:
+    case Screen::Animation:
         return &f.app->anim();
     default:
         return &f.app->statics();
     }
 }
 
-template <typename T = QWidget> T* control(LumoraFixture& f, int screen, const QString& name)
+template <typename T = QWidget> T* control(LumoraFixture& f, Screen screen, const QString& name)
 {
     return editorScreen(f, screen)->findChild<T*>(name);
 }
 
 // Clicks a button of a screen, shown and enabled as a user would find it.
-inline bool clickOn(LumoraFixture& f, int screen, const QString& name)
+inline bool clickOn(LumoraFixture& f, Screen screen, const QString& name)
 {
     auto* b = control<QPushButton>(f, screen, name);
     if (!b || b->isHidden() || !b->isEnabled())
@@ -44,7 +44,7 @@ inline bool clickOn(LumoraFixture& f, int screen, const QString& name)
 // The main screen's scroll-rate box; the moving-message editor provides it in the program.
 inline QLineEdit* mainRateBox(LumoraFixture& f)
 {
-    auto* box = control<QLineEdit>(f, ScreenMain, QStringLiteral("Text3"));
+    auto* box = control<QLineEdit>(f, Screen::Main, QStringLiteral("Text3"));
     if (!box) {
         box = new QLineEdit(&f.app->main());
         box->setObjectName(QStringLiteral("Text3"));

@@ -20,7 +20,7 @@ static const QString Opened = QStringLiteral("open /dev/ttyS0 9600 8");
 
 void TestCommands::buttonSendsItsBytes_data()
 {
-    QTest::addColumn<int>("screen");
+    QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("before"); // the mode button clicked first, if any
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("rate");
@@ -33,7 +33,7 @@ void TestCommands::buttonSendsItsBytes_data()
     struct Row
     {
         const char* tag;
-        int screen;
+        Screen screen;
         const char* before;
         const char* button;
         const char* rate;
@@ -44,11 +44,12 @@ void TestCommands::buttonSendsItsBytes_data()
     };
     const QList<Row> rows{
         // The main screen: its own confirmation only.
-        {"main program mode", 1, "", "ProgramMode", "", false, p20, "Now in Program Mode",
-         "Now in Program Mode"},
-        {"main run mode", 1, "", "RunMode", "", false, p20, "Now in Run Mode", "Now in Run Mode"},
+        {"main program mode", Screen::Main, "", "ProgramMode", "", false, p20,
+         "Now in Program Mode", "Now in Program Mode"},
+        {"main run mode", Screen::Main, "", "RunMode", "", false, p20, "Now in Run Mode",
+         "Now in Run Mode"},
         {"main show sync",
-         1,
+         Screen::Main,
          "",
          "ShowSync",
          "",
@@ -57,7 +58,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Show sync sent",
          "Show sync sent"},
         {"main setup",
-         1,
+         Screen::Main,
          "ProgramMode",
          "SetupPic",
          "",
@@ -66,7 +67,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Setup sent to PICs",
          "Setup sent to PICs"},
         {"main clear flags",
-         1,
+         Screen::Main,
          "ProgramMode",
          "ClearFlags",
          "",
@@ -75,7 +76,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Anim/Static flags cleared",
          "Anim/Static flags cleared"},
         {"main check ids",
-         1,
+         Screen::Main,
          "ProgramMode",
          "CheckID",
          "",
@@ -84,7 +85,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "IDs sent to PICs",
          "IDs sent to PICs"},
         {"main moving mode",
-         1,
+         Screen::Main,
          "RunMode",
          "MovingMode",
          "",
@@ -93,7 +94,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving Message Mode sent",
          "Moving Message Mode sent"},
         {"main animate mode",
-         1,
+         Screen::Main,
          "RunMode",
          "AnimationMode",
          "",
@@ -102,7 +103,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Animation Mode sent",
          "Animation Mode sent"},
         {"main static mode",
-         1,
+         Screen::Main,
          "RunMode",
          "StaticMode",
          "",
@@ -111,7 +112,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Static Message Mode sent",
          "Static Message Mode sent"},
         {"main stop moving",
-         1,
+         Screen::Main,
          "RunMode",
          "StopMoving",
          "",
@@ -120,7 +121,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving message stopped",
          "Moving message stopped"},
         {"main stop animate",
-         1,
+         Screen::Main,
          "RunMode",
          "StopAnimate",
          "",
@@ -129,7 +130,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Animation mode stopped",
          "Animation mode stopped"},
         {"main stop static",
-         1,
+         Screen::Main,
          "RunMode",
          "StopStatic",
          "",
@@ -138,7 +139,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Static mode stopped",
          "Static mode stopped"},
         {"scroll rate 30",
-         1,
+         Screen::Main,
          "",
          "SendScrollRate",
          "30",
@@ -147,7 +148,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving scroll rate send",
          "Moving scroll rate send"},
         {"scroll rate 2.5 to even",
-         1,
+         Screen::Main,
          "",
          "SendScrollRate",
          "2.5",
@@ -156,7 +157,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving scroll rate send",
          "Moving scroll rate send"},
         {"scroll rate 3.5 to even",
-         1,
+         Screen::Main,
          "",
          "SendScrollRate",
          "3.5",
@@ -165,7 +166,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving scroll rate send",
          "Moving scroll rate send"},
         {"scroll rate empty",
-         1,
+         Screen::Main,
          "",
          "SendScrollRate",
          "",
@@ -174,7 +175,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving scroll rate send",
          "Moving scroll rate send"},
         {"scroll rate not a number",
-         1,
+         Screen::Main,
          "",
          "SendScrollRate",
          "fast",
@@ -183,7 +184,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving scroll rate send",
          "Moving scroll rate send"},
         {"scroll rate 200 unchanged",
-         1,
+         Screen::Main,
          "",
          "SendScrollRate",
          "200 slow",
@@ -192,7 +193,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving scroll rate send",
          "Moving scroll rate send"},
         {"scroll rate 255",
-         1,
+         Screen::Main,
          "",
          "SendScrollRate",
          "255",
@@ -202,11 +203,20 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving scroll rate send"},
 
         // The animation screen: the main handler, then its own confirmation or none.
-        {"anim program mode", 2, "", "ProgramMode", "", false, p20, "Now in Program Mode", "-"},
-        {"anim run mode", 2, "", "RunMode", "", false, p20, "Now in Run Mode", "-"},
-        {"anim show sync", 2, "", "ShowSync", "", false, {"T 23", "R"}, "Show sync sent", "-"},
+        {"anim program mode", Screen::Animation, "", "ProgramMode", "", false, p20,
+         "Now in Program Mode", "-"},
+        {"anim run mode", Screen::Animation, "", "RunMode", "", false, p20, "Now in Run Mode", "-"},
+        {"anim show sync",
+         Screen::Animation,
+         "",
+         "ShowSync",
+         "",
+         false,
+         {"T 23", "R"},
+         "Show sync sent",
+         "-"},
         {"anim check ids",
-         2,
+         Screen::Animation,
          "ProgramMode",
          "CheckID",
          "",
@@ -215,7 +225,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "IDs sent to PICs",
          "-"},
         {"anim setup",
-         2,
+         Screen::Animation,
          "ProgramMode",
          "SetupPic",
          "",
@@ -224,7 +234,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Setup sent to PICs",
          "PIC IDs set up"},
         {"anim clear flags",
-         2,
+         Screen::Animation,
          "ProgramMode",
          "ClearFlags",
          "",
@@ -233,7 +243,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Anim/Static flags cleared",
          "Anim/Static flags cleared"},
         {"anim moving mode",
-         2,
+         Screen::Animation,
          "RunMode",
          "MovingMode",
          "",
@@ -242,7 +252,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving Message Mode sent",
          "Moving Message Mode sent"},
         {"anim animate mode",
-         2,
+         Screen::Animation,
          "RunMode",
          "AnimationMode",
          "",
@@ -251,7 +261,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Animation Mode sent",
          "Animation Mode sent"},
         {"anim static mode",
-         2,
+         Screen::Animation,
          "RunMode",
          "StaticMode",
          "",
@@ -260,7 +270,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Static Message Mode sent",
          "Static Message Mode sent"},
         {"anim stop moving",
-         2,
+         Screen::Animation,
          "RunMode",
          "StopMoving",
          "",
@@ -269,7 +279,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving message stopped",
          "Moving message stopped"},
         {"anim stop animate",
-         2,
+         Screen::Animation,
          "RunMode",
          "StopAnimate",
          "",
@@ -278,7 +288,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Animation mode stopped",
          "Animate mode stopped"},
         {"anim stop static",
-         2,
+         Screen::Animation,
          "RunMode",
          "StopStatic",
          "",
@@ -286,17 +296,42 @@ void TestCommands::buttonSendsItsBytes_data()
          {"T 19", "R"},
          "Static mode stopped",
          "Static mode stopped"},
-        {"sync clear", 2, "", "SyncOn", "", false, {"T 8"}, "", "Sync sent"},
-        {"sync ticked", 2, "", "SyncOn", "", true, {"T 9"}, "", "Sync sent"},
-        {"animation rate 10", 2, "", "SendRate", "10", false, {"T 11", "T 10"}, "", "Rate sent"},
-        {"animation rate 2.5", 2, "", "SendRate", "2.5", false, {"T 11", "T 2"}, "", "Rate sent"},
-        {"animation rate empty", 2, "", "SendRate", "", false, {"T 11", "T 0"}, "", "Rate sent"},
+        {"sync clear", Screen::Animation, "", "SyncOn", "", false, {"T 8"}, "", "Sync sent"},
+        {"sync ticked", Screen::Animation, "", "SyncOn", "", true, {"T 9"}, "", "Sync sent"},
+        {"animation rate 10",
+         Screen::Animation,
+         "",
+         "SendRate",
+         "10",
+         false,
+         {"T 11", "T 10"},
+         "",
+         "Rate sent"},
+        {"animation rate 2.5",
+         Screen::Animation,
+         "",
+         "SendRate",
+         "2.5",
+         false,
+         {"T 11", "T 2"},
+         "",
+         "Rate sent"},
+        {"animation rate empty",
+         Screen::Animation,
+         "",
+         "SendRate",
+         "",
+         false,
+         {"T 11", "T 0"},
+         "",
+         "Rate sent"},
 
         // The static screen; its stops keep the label as it was (shown here).
-        {"static program mode", 3, "", "ProgramMode", "", false, p20, "Now in Program Mode", ""},
-        {"static run mode", 3, "", "RunMode", "", false, p20, "Now in Run Mode", ""},
+        {"static program mode", Screen::Static, "", "ProgramMode", "", false, p20,
+         "Now in Program Mode", ""},
+        {"static run mode", Screen::Static, "", "RunMode", "", false, p20, "Now in Run Mode", ""},
         {"static clear flags",
-         3,
+         Screen::Static,
          "ProgramMode",
          "ClearFlags",
          "",
@@ -305,7 +340,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Anim/Static flags cleared",
          "Anim/Static flags cleared"},
         {"static moving mode",
-         3,
+         Screen::Static,
          "RunMode",
          "MovingMode",
          "",
@@ -314,7 +349,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving Message Mode sent",
          "Moving Message Mode sent"},
         {"static animate mode",
-         3,
+         Screen::Static,
          "RunMode",
          "AnimationMode",
          "",
@@ -323,7 +358,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Animation Mode sent",
          "Animation Mode sent"},
         {"static static mode",
-         3,
+         Screen::Static,
          "RunMode",
          "StaticMode",
          "",
@@ -332,7 +367,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Static Message Mode sent",
          "Static Message Mode sent"},
         {"static stop moving",
-         3,
+         Screen::Static,
          "RunMode",
          "StopMoving",
          "",
@@ -341,7 +376,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Moving message stopped",
          "Moving message stopped"},
         {"static stop animate",
-         3,
+         Screen::Static,
          "RunMode",
          "StopAnimate",
          "",
@@ -350,7 +385,7 @@ void TestCommands::buttonSendsItsBytes_data()
          "Animation mode stopped",
          "Animate mode stopped"},
         {"static stop static",
-         3,
+         Screen::Static,
          "RunMode",
          "StopStatic",
          "",
@@ -369,7 +404,7 @@ void TestCommands::buttonSendsItsBytes_data()
 
 void TestCommands::buttonSendsItsBytes()
 {
-    QFETCH(int, screen);
+    QFETCH(Screen, screen);
     QFETCH(QString, before);
     QFETCH(QString, button);
     QFETCH(QString, rate);
@@ -383,17 +418,17 @@ void TestCommands::buttonSendsItsBytes()
     if (!before.isEmpty()) {
         QVERIFY(clickOn(f, screen, before));
         f.serial.clear();
-        control<QLabel>(f, ScreenMain, "SendConfirm")->clear();
+        control<QLabel>(f, Screen::Main, "SendConfirm")->clear();
     }
     if (button == u"SendScrollRate")
         mainRateBox(f)->setText(rate);
     if (button == u"SendRate")
-        control<QLineEdit>(f, ScreenAnim, "Text3")->setText(rate);
-    control<QCheckBox>(f, ScreenAnim, "Sync")->setChecked(sync);
+        control<QLineEdit>(f, Screen::Animation, "Text3")->setText(rate);
+    control<QCheckBox>(f, Screen::Animation, "Sync")->setChecked(sync);
 
     QVERIFY(clickOn(f, screen, button));
     QCOMPARE(f.serial.log, wire);
-    QCOMPARE(control<QLabel>(f, ScreenMain, "SendConfirm")->text(), mainConfirm);
+    QCOMPARE(control<QLabel>(f, Screen::Main, "SendConfirm")->text(), mainConfirm);
     auto* own = control<QLabel>(f, screen, "SendConfirm");
     QCOMPARE(own->isHidden() ? QStringLiteral("-") : own->text(), ownConfirm);
     QVERIFY(f.dialogs.boxes.isEmpty());
@@ -401,32 +436,32 @@ void TestCommands::buttonSendsItsBytes()
 
 void TestCommands::rateThatDoesNotFitSendsNothing_data()
 {
-    QTest::addColumn<int>("screen");
+    QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("message");
     QTest::newRow("scroll rate 300")
-        << 1 << "SendScrollRate"
+        << Screen::Main << "SendScrollRate"
         << "300"
         << "The scroll rate 300 does not fit in one byte: the displays take 0 to 255.\r\n"
            "Nothing was sent.";
     QTest::newRow("scroll rate 255.5 rounds to 256")
-        << 1 << "SendScrollRate"
+        << Screen::Main << "SendScrollRate"
         << "255.5"
         << "The scroll rate 255.5 does not fit in one byte: the displays take 0 to 255.\r\n"
            "Nothing was sent.";
     QTest::newRow("scroll rate -3")
-        << 1 << "SendScrollRate"
+        << Screen::Main << "SendScrollRate"
         << "-3"
         << "The scroll rate -3 does not fit in one byte: the displays take 0 to 255.\r\n"
            "Nothing was sent.";
     QTest::newRow("animation rate 1000")
-        << 2 << "SendRate"
+        << Screen::Animation << "SendRate"
         << "1000"
         << "The animation rate 1000 does not fit in one byte: the displays take 0 to 255.\r\n"
            "Nothing was sent.";
     QTest::newRow("animation rate far too large")
-        << 2 << "SendRate"
+        << Screen::Animation << "SendRate"
         << "1000000000000000000000"
         << "The animation rate 1e+21 does not fit in one byte: the displays take 0 to 255.\r\n"
            "Nothing was sent.";
@@ -434,16 +469,16 @@ void TestCommands::rateThatDoesNotFitSendsNothing_data()
 
 void TestCommands::rateThatDoesNotFitSendsNothing()
 {
-    QFETCH(int, screen);
+    QFETCH(Screen, screen);
     QFETCH(QString, button);
     QFETCH(QString, rate);
     QFETCH(QString, message);
     LumoraFixture f;
     startAll(f);
-    if (screen == ScreenMain)
+    if (screen == Screen::Main)
         mainRateBox(f)->setText(rate);
     else
-        control<QLineEdit>(f, ScreenAnim, "Text3")->setText(rate);
+        control<QLineEdit>(f, Screen::Animation, "Text3")->setText(rate);
     QVERIFY(clickOn(f, screen, button));
     QVERIFY(f.serial.log.isEmpty());
     QCOMPARE(f.dialogs.events, (QStringList{"beep", "box"}));
@@ -454,17 +489,17 @@ void TestCommands::rateThatDoesNotFitSendsNothing()
 
 void TestCommands::comPortServesAllScreens_data()
 {
-    QTest::addColumn<int>("screen");
+    QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("button");
-    QTest::newRow("main") << 1 << "ShowSync";
-    QTest::newRow("animation, main handler") << 2 << "ShowSync";
-    QTest::newRow("animation, own command") << 2 << "SyncOn";
-    QTest::newRow("static") << 3 << "RunMode";
+    QTest::newRow("main") << Screen::Main << "ShowSync";
+    QTest::newRow("animation, main handler") << Screen::Animation << "ShowSync";
+    QTest::newRow("animation, own command") << Screen::Animation << "SyncOn";
+    QTest::newRow("static") << Screen::Static << "RunMode";
 }
 
 void TestCommands::comPortServesAllScreens()
 {
-    QFETCH(int, screen);
+    QFETCH(Screen, screen);
     QFETCH(QString, button);
     LumoraFixture f;
     startAll(f);
@@ -481,11 +516,11 @@ void TestCommands::syncBoxClickHidesAnimationConfirmation()
 {
     LumoraFixture f;
     startAll(f);
-    QVERIFY(clickOn(f, ScreenAnim, "SyncOn"));
-    auto* confirm = control<QLabel>(f, ScreenAnim, "SendConfirm");
+    QVERIFY(clickOn(f, Screen::Animation, "SyncOn"));
+    auto* confirm = control<QLabel>(f, Screen::Animation, "SendConfirm");
     QVERIFY(!confirm->isHidden());
     f.serial.clear();
-    auto* sync = control<QCheckBox>(f, ScreenAnim, "Sync");
+    auto* sync = control<QCheckBox>(f, Screen::Animation, "Sync");
     QTest::mouseClick(sync, Qt::LeftButton, {}, QPoint(4, sync->height() / 2));
     QVERIFY(sync->isChecked());
     QVERIFY(confirm->isHidden());

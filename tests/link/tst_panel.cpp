@@ -151,14 +151,15 @@ void TestPanel::threeScreensShowTheSamePanel()
     startAll(f);
     for (const QString& click : clicks) {
         f.serial.clear();
-        QVERIFY2(clickOn(f, click.left(1).toInt(), click.mid(2)), qPrintable(click));
+        QVERIFY2(clickOn(f, AllScreens.at(click.left(1).toUInt() - 1), click.mid(2)),
+                 qPrintable(click));
     }
     if (!wire.isEmpty())
         QCOMPARE(f.serial.log.mid(1, f.serial.log.size() - 2), wire);
     for (const QString& expected : looks) {
         const QString name = expected.section('=', 0, 0);
         int found = 0;
-        for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {
+        for (const Screen screen : AllScreens) {
             if (QWidget* w = control(f, screen, name)) {
                 ++found;
                 QCOMPARE(name + "=" + lookOf(w), expected);
@@ -172,19 +173,19 @@ void TestPanel::staticStopsKeepHiddenLabelHidden()
 {
     LumoraFixture f;
     startAll(f);
-    QVERIFY(clickOn(f, ScreenStatic, "RunMode"));
-    auto* confirm = control<QLabel>(f, ScreenStatic, "SendConfirm");
+    QVERIFY(clickOn(f, Screen::Static, "RunMode"));
+    auto* confirm = control<QLabel>(f, Screen::Static, "SendConfirm");
     confirm->hide(); // as another action of the static screen does
-    QVERIFY(clickOn(f, ScreenStatic, "StopMoving"));
+    QVERIFY(clickOn(f, Screen::Static, "StopMoving"));
     QCOMPARE(confirm->text(), QStringLiteral("Moving message stopped"));
     QVERIFY(confirm->isHidden());
-    QVERIFY(clickOn(f, ScreenStatic, "StopAnimate"));
+    QVERIFY(clickOn(f, Screen::Static, "StopAnimate"));
     QCOMPARE(confirm->text(), QStringLiteral("Animate mode stopped"));
     QVERIFY(confirm->isHidden());
-    QVERIFY(clickOn(f, ScreenStatic, "MovingMode"));
+    QVERIFY(clickOn(f, Screen::Static, "MovingMode"));
     QCOMPARE(confirm->text(), QStringLiteral("Moving Message Mode sent"));
     QVERIFY(!confirm->isHidden());
-    QVERIFY(clickOn(f, ScreenStatic, "StopStatic"));
+    QVERIFY(clickOn(f, Screen::Static, "StopStatic"));
     QCOMPARE(confirm->text(), QStringLiteral("Static mode stopped"));
     QVERIFY(!confirm->isHidden());
 }
@@ -193,14 +194,14 @@ void TestPanel::programModeShowsSendAnimateAgain()
 {
     LumoraFixture f;
     startAll(f);
-    QVERIFY(clickOn(f, ScreenAnim, "ProgramMode"));
+    QVERIFY(clickOn(f, Screen::Animation, "ProgramMode"));
     // What the animation download does once it has sent.
     f.app->state().Panel.sendAnimateShown = false;
     f.app->link().showPanels();
-    QVERIFY(control(f, ScreenAnim, "SendAnimate")->isHidden());
-    QVERIFY(!control(f, ScreenAnim, "SendAll2")->isHidden());
-    QVERIFY(clickOn(f, ScreenMain, "ProgramMode"));
-    QVERIFY(!control(f, ScreenAnim, "SendAnimate")->isHidden());
+    QVERIFY(control(f, Screen::Animation, "SendAnimate")->isHidden());
+    QVERIFY(!control(f, Screen::Animation, "SendAll2")->isHidden());
+    QVERIFY(clickOn(f, Screen::Main, "ProgramMode"));
+    QVERIFY(!control(f, Screen::Animation, "SendAnimate")->isHidden());
 }
 
 void TestPanel::screensHaveTheirOwnControls()
@@ -210,43 +211,43 @@ void TestPanel::screensHaveTheirOwnControls()
     const QStringList mainOnly{"SendMessage", "SendScrollRate"};
     const QStringList animOnly{"SendAnimate", "SendAll2", "Label9", "Sync", "SyncOn", "SendRate"};
     for (const QString& name : mainOnly) {
-        QVERIFY(control(f, ScreenMain, name));
-        QVERIFY(!control(f, ScreenAnim, name));
+        QVERIFY(control(f, Screen::Main, name));
+        QVERIFY(!control(f, Screen::Animation, name));
     }
     for (const QString& name : animOnly) {
-        QVERIFY(control(f, ScreenAnim, name));
-        QVERIFY(!control(f, ScreenMain, name));
+        QVERIFY(control(f, Screen::Animation, name));
+        QVERIFY(!control(f, Screen::Main, name));
     }
     for (const char* name : {"ShowSync", "SetupPic", "CheckID", "SendMessage", "SendAnimate"})
-        QVERIFY2(!control(f, ScreenStatic, name), name);
-    QVERIFY(control(f, ScreenStatic, "SendText"));
-    QCOMPARE(control<QPushButton>(f, ScreenStatic, "SendText")->text(),
+        QVERIFY2(!control(f, Screen::Static, name), name);
+    QVERIFY(control(f, Screen::Static, "SendText"));
+    QCOMPARE(control<QPushButton>(f, Screen::Static, "SendText")->text(),
              QStringLiteral("Send Text "));
-    QCOMPARE(control<QPushButton>(f, ScreenMain, "ProgramMode")->text(),
+    QCOMPARE(control<QPushButton>(f, Screen::Main, "ProgramMode")->text(),
              QStringLiteral("Program Mode"));
-    QCOMPARE(control<QPushButton>(f, ScreenAnim, "ProgramMode")->text(),
+    QCOMPARE(control<QPushButton>(f, Screen::Animation, "ProgramMode")->text(),
              QStringLiteral("Program Mode Controls"));
-    QCOMPARE(control<QPushButton>(f, ScreenStatic, "RunMode")->text(),
+    QCOMPARE(control<QPushButton>(f, Screen::Static, "RunMode")->text(),
              QStringLiteral("Run Mode Controls"));
-    QCOMPARE(control<QPushButton>(f, ScreenMain, "SetupPic")->text(),
+    QCOMPARE(control<QPushButton>(f, Screen::Main, "SetupPic")->text(),
              QStringLiteral(" Setup  PIC IDs"));
-    QCOMPARE(control<QPushButton>(f, ScreenMain, "StopStatic")->text(),
+    QCOMPARE(control<QPushButton>(f, Screen::Main, "StopStatic")->text(),
              QStringLiteral(" Stop Static"));
-    auto* rate = control<QLineEdit>(f, ScreenAnim, "Text3");
+    auto* rate = control<QLineEdit>(f, Screen::Animation, "Text3");
     QCOMPARE(rate->text(), QStringLiteral("10"));
     QCOMPARE(rate->toolTip(), QStringLiteral("Rate of animation (range 1 to 1000)"));
-    QCOMPARE(control<QLabel>(f, ScreenAnim, "Label6")->text(), QStringLiteral("Rate"));
-    QVERIFY(!control<QCheckBox>(f, ScreenAnim, "Sync")->isChecked());
-    QCOMPARE(Controls::colourOf(control(f, ScreenMain, "SendScrollRate")), Rgb::Yellow);
-    QCOMPARE(Controls::colourOf(control(f, ScreenAnim, "SyncOn")), Rgb::Cyan);
-    QCOMPARE(Controls::colourOf(control(f, ScreenAnim, "SendRate")), Rgb::Cyan);
-    QCOMPARE(Controls::colourOf(control(f, ScreenAnim, "Sync")), Rgb::Cyan);
+    QCOMPARE(control<QLabel>(f, Screen::Animation, "Label6")->text(), QStringLiteral("Rate"));
+    QVERIFY(!control<QCheckBox>(f, Screen::Animation, "Sync")->isChecked());
+    QCOMPARE(Controls::colourOf(control(f, Screen::Main, "SendScrollRate")), Rgb::Yellow);
+    QCOMPARE(Controls::colourOf(control(f, Screen::Animation, "SyncOn")), Rgb::Cyan);
+    QCOMPARE(Controls::colourOf(control(f, Screen::Animation, "SendRate")), Rgb::Cyan);
+    QCOMPARE(Controls::colourOf(control(f, Screen::Animation, "Sync")), Rgb::Cyan);
     // SendConfirm: shown on the main and static screens, hidden on the animation screen.
-    QVERIFY(!control(f, ScreenMain, "SendConfirm")->isHidden());
-    QVERIFY(control(f, ScreenAnim, "SendConfirm")->isHidden());
-    QVERIFY(!control(f, ScreenStatic, "SendConfirm")->isHidden());
-    QVERIFY(control<QLabel>(f, ScreenStatic, "SendConfirm")->text().isEmpty());
-    for (int screen = ScreenMain; screen <= ScreenStatic; ++screen)
+    QVERIFY(!control(f, Screen::Main, "SendConfirm")->isHidden());
+    QVERIFY(control(f, Screen::Animation, "SendConfirm")->isHidden());
+    QVERIFY(!control(f, Screen::Static, "SendConfirm")->isHidden());
+    QVERIFY(control<QLabel>(f, Screen::Static, "SendConfirm")->text().isEmpty());
+    for (const Screen screen : AllScreens)
         QCOMPARE(Controls::colourOf(control(f, screen, "SendConfirm")), Rgb::Cyan);
 }
 
@@ -254,7 +255,7 @@ void TestPanel::boxesAreFramed()
 {
     LumoraFixture f;
     startAll(f);
-    for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {
+    for (const Screen screen : AllScreens) {
         for (const char* box : {"ProgramBox", "RunBox"}) {
             auto* frame = control<RoundedFrame>(f, screen, box);
             QVERIFY(frame);
@@ -277,7 +278,7 @@ void TestPanel::everyConfirmationFits()
     QStringList texts{QStringLiteral("Animation sent"), QStringLiteral("Static message sent")};
     for (const CommandInfo& c : allCommands())
         texts << c.confirmation;
-    for (int screen = ScreenMain; screen <= ScreenStatic; ++screen) {
+    for (const Screen screen : AllScreens) {
         QWidget* window = editorScreen(f, screen);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

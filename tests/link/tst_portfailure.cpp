@@ -19,7 +19,7 @@ static QString errorLabel(LumoraFixture& f, const char* name)
 
 void TestPortFailure::failureIsReportedOnceAndNextCommandOpens_data()
 {
-    QTest::addColumn<int>("screen");
+    QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("failOpen");
@@ -35,30 +35,30 @@ void TestPortFailure::failureIsReportedOnceAndNextCommandOpens_data()
     const QString sending = QStringLiteral("Sending to serial port COM1 (/dev/ttyS0)");
     const QString opened = QStringLiteral("open /dev/ttyS0 9600 8");
     QTest::newRow("missing port, program mode on the main screen")
-        << 1 << ""
+        << Screen::Main << ""
         << "ProgramMode" << true << "Error number 68" << missing << opening << QStringList{opened}
         << "ClearFlags";
     QTest::newRow("missing port, moving mode on the static screen")
-        << 3 << "RunMode"
+        << Screen::Static << "RunMode"
         << "MovingMode" << true << "Error number 68" << missing << opening << QStringList{opened}
         << "MovingMode";
     QTest::newRow("write fails, stop animate on the animation screen")
-        << 2 << "RunMode"
+        << Screen::Animation << "RunMode"
         << "StopAnimate" << false << "Error number 57" << broken << sending
         << QStringList{opened, "Tfail 18", "close"} << "StopAnimate";
     QTest::newRow("write fails on the rate's value byte")
-        << 2 << ""
+        << Screen::Animation << ""
         << "SendRate" << false << "Error number 57" << broken << sending
         << QStringList{opened, "T 11", "Tfail 10", "close"} << "SendConfirm";
     QTest::newRow("missing port, sync on the animation screen")
-        << 2 << ""
+        << Screen::Animation << ""
         << "SyncOn" << true << "Error number 68" << missing << opening << QStringList{opened}
         << "SendConfirm";
 }
 
 void TestPortFailure::failureIsReportedOnceAndNextCommandOpens()
 {
-    QFETCH(int, screen);
+    QFETCH(Screen, screen);
     QFETCH(QString, before);
     QFETCH(QString, button);
     QFETCH(bool, failOpen);
@@ -74,7 +74,7 @@ void TestPortFailure::failureIsReportedOnceAndNextCommandOpens()
         QVERIFY(clickOn(f, screen, before));
     f.serial.clear();
     f.dialogs.clear();
-    auto* mainConfirm = control<QLabel>(f, ScreenMain, "SendConfirm");
+    auto* mainConfirm = control<QLabel>(f, Screen::Main, "SendConfirm");
     const QString mainBefore = mainConfirm->text();
     QWidget* kept = control(f, screen, unchanged);
     const bool keptHidden = kept->isHidden();

@@ -163,7 +163,7 @@ private slots:
         QVERIFY(w.note()->text().startsWith(QStringLiteral("Saved to ")));
 
         f.serial.clear();
-        QVERIFY(clickOn(f, 1, QStringLiteral("ProgramMode")));
+        QVERIFY(clickOn(f, Screen::Main, QStringLiteral("ProgramMode")));
         const QString opened = com1.isEmpty() ? QStringLiteral("/dev/ttyS0") : com1;
         QCOMPARE(f.serial.log.first(), QStringLiteral("open %1 9600 8").arg(opened));
     }
@@ -222,7 +222,7 @@ private slots:
         f.serial.openDeniesPermission = true;
         f.serial.openError = QStringLiteral("Permission denied");
         QVERIFY(f.start());
-        QVERIFY(clickOn(f, 1, QStringLiteral("ProgramMode")));
+        QVERIFY(clickOn(f, Screen::Main, QStringLiteral("ProgramMode")));
         const QString text = errorLabel(f, "Label2");
         QVERIFY2(text.startsWith(QStringLiteral("COM1 (/dev/ttyS0): Permission denied. ")),
                  qPrintable(text));
@@ -235,7 +235,7 @@ private slots:
         // Any other failure to open keeps the platform's text alone.
         f.serial.openDeniesPermission = false;
         f.serial.openError = QStringLiteral("No such file or directory");
-        QVERIFY(clickOn(f, 1, QStringLiteral("ProgramMode")));
+        QVERIFY(clickOn(f, Screen::Main, QStringLiteral("ProgramMode")));
         QCOMPARE(errorLabel(f, "Label2"),
                  QStringLiteral("COM1 (/dev/ttyS0): No such file or directory"));
     }

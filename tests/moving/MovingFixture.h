@@ -11,10 +11,10 @@
 #include "editor/EditorWindow.h"
 #include "files/DirectoryClient.h"
 #include "link/ModePanel.h"
-#include "protocol/OrvexSerial.h"
 #include "moving/MovingEditor.h"
 #include "moving/MovingPart.h"
 #include "moving/MovingSend.h"
+#include "protocol/OrvexSerial.h"
 
 #include <QFile>
 #include <QLabel>
@@ -32,8 +32,9 @@ struct MovingFixture : FakeServices
     EditorWindow window{QStringLiteral("LumoraMain"), QStringLiteral("Lumora Graphics and Text")};
     // The main screen's serial component and panel, as the display link builds them.
     OrvexSerial* serialComponent = new OrvexSerial(state, services, &window);
-    ModePanel* panel = new ModePanel(ScreenMain, &window);
-    EditorContext context{ScreenMain, state, services, window, *panel, *serialComponent, directory};
+    ModePanel* panel = new ModePanel(Screen::Main, &MovingSend::makeButton, &window);
+    EditorContext context{Screen::Main,     state,    services, window, *panel,
+                          *serialComponent, directory};
     std::unique_ptr<MovingPart> part = buildMoving(context);
     MovingEditor* moving = &part->editor();
     QPushButton* sendMessage = part->downloadButton();
@@ -53,8 +54,8 @@ struct MovingFixture : FakeServices
     // Chooses the file for the main screen, as a double-click on the directory screen does.
     void select(const QString& name)
     {
-        state.SelectedPath[ScreenMain] = path(name);
-        state.SelectedName[ScreenMain] = name;
+        state.SelectedPath[Screen::Main] = path(name);
+        state.SelectedName[Screen::Main] = name;
     }
     void writeFile(const QString& name, const QByteArray& bytes) const
     {

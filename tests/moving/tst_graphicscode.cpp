@@ -1,5 +1,5 @@
-#include "protocol/ColumnCode.h"
 #include "moving/SaveBlockMath.h"
+#include "protocol/ColumnCode.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "support/GridCells.h"
-#include "support/FindControl.h"
 #include "support/ChainSimFixture.h"
+#include "support/FindControl.h"
+#include "support/GridCells.h"
 
-#include "protocol/ColumnCode.h"
 #include "link/DisplayLink.h"
-#include "widgets/Controls.h"
+#include "protocol/ColumnCode.h"
 #include "screens/LumoraMain.h"
+#include "widgets/Controls.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -38,8 +38,8 @@ private slots:
         QFETCH(QStringList, options);
         ChainSimFixture f;
         QVERIFY2(f.start(options), qPrintable(f.chain.error()));
-        f.app->state().SelectedPath[ScreenMain] = f.path(QStringLiteral("LEDGraphE2E.txt"));
-        f.app->state().SelectedName[ScreenMain] = QStringLiteral("LEDGraphE2E.txt");
+        f.app->state().SelectedPath[Screen::Main] = f.path(QStringLiteral("LEDGraphE2E.txt"));
+        f.app->state().SelectedName[Screen::Main] = QStringLiteral("LEDGraphE2E.txt");
 
         // Column 0: top and bottom lit; column 1: all lit; Save End 4 (one block).
         for (int i : {0, 6, 7, 8, 9, 10, 11, 12, 13})
@@ -107,8 +107,8 @@ private slots:
         ChainSimFixture f;
         QVERIFY2(f.start(), qPrintable(f.chain.error()));
         const QString name = QStringLiteral("LEDGraphLong.txt");
-        f.app->state().SelectedPath[ScreenMain] = f.path(name);
-        f.app->state().SelectedName[ScreenMain] = name;
+        f.app->state().SelectedPath[Screen::Main] = f.path(name);
+        f.app->state().SelectedName[Screen::Main] = name;
         f.writeFile(name, file.isEmpty() ? QByteArray("001,030\r\nA\r\n") : file);
         if (file.isEmpty()) {
             child<QLineEdit>(f, "Text1")->setText(QString(pre, u'P'));
@@ -158,8 +158,8 @@ private slots:
             f.start({QStringLiteral("--silent"), QStringLiteral("--gap"), QStringLiteral("800")}),
             qPrintable(f.chain.error()));
         const QString name = QStringLiteral("LEDGraphStop.txt");
-        f.app->state().SelectedPath[ScreenMain] = f.path(name);
-        f.app->state().SelectedName[ScreenMain] = name;
+        f.app->state().SelectedPath[Screen::Main] = f.path(name);
+        f.app->state().SelectedName[Screen::Main] = name;
         f.writeFile(name, "020,030\r\n" + QByteArray(20, 'S') + "\r\n");
         QTest::mouseClick(child<QPushButton>(f, "ProgramMode"), Qt::LeftButton);
         // The mode command, and the line closed after it (not a close left from before).
@@ -212,8 +212,8 @@ private slots:
         ChainSimFixture f;
         QVERIFY2(f.start(options), qPrintable(f.chain.error()));
         const QString name = QStringLiteral("LEDGraphQuiet.txt");
-        f.app->state().SelectedPath[ScreenMain] = f.path(name);
-        f.app->state().SelectedName[ScreenMain] = name;
+        f.app->state().SelectedPath[Screen::Main] = f.path(name);
+        f.app->state().SelectedName[Screen::Main] = name;
         f.writeFile(name, "004,030\r\nABCD\r\n");
         const int answersBefore = f.chain.state().value(QStringLiteral("answersSent")).toInt();
         f.app->state().Panel.mode = PanelMode::Program;

@@ -4,11 +4,11 @@
 
 #include "editor/LedGridAccessible.h"
 #include "moving/BlanksLegend.h"
-#include "moving/MovingGrid.h"
 #include "moving/MovingEditor.h"
+#include "moving/MovingGrid.h"
 #include "moving/SaveBlockMath.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraMain.h"
+#include "widgets/Controls.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -192,7 +192,7 @@ private slots:
         type("Text3", "99");
         QCOMPARE(f->moving->grid().codeOf(0), std::uint8_t(128));
 
-        f->state.SelectedName[ScreenMain] = QStringLiteral("LEDGraphTrip.txt");
+        f->state.SelectedName[Screen::Main] = QStringLiteral("LEDGraphTrip.txt");
         click("LoadIt");
         for (int i = 0; i < Grid::Cells; ++i)
             QCOMPARE(f->moving->grid().isLit(i), lit.contains(i));
@@ -393,7 +393,7 @@ private slots:
 
     void saveFailureIsReportedAndKeepsTheDocument()
     {
-        f->state.SelectedPath[ScreenMain] = f->path("gone/LEDGraphX.txt");
+        f->state.SelectedPath[Screen::Main] = f->path("gone/LEDGraphX.txt");
         type("Text1", "mine");
         setEnd(5);
         click("SaveIt");
@@ -476,7 +476,7 @@ private slots:
 
         QTest::keyClicks(text4, "LEDGraphNew.txt");
         click("RenameIt");
-        QCOMPARE(f->state.SelectedPath[ScreenMain], f->path("LEDGraphNew.txt"));
+        QCOMPARE(f->state.SelectedPath[Screen::Main], f->path("LEDGraphNew.txt"));
         QCOMPARE(caption("SelectedFile"), QStringLiteral("LEDGraphNew.txt"));
         QVERIFY(f->readFile("LEDGraphNew.txt").startsWith("010,030\r\n"));
         QCOMPARE(f->readFile("LEDGraphOld.txt"), QByteArray("old"));
@@ -493,7 +493,7 @@ private slots:
         f->writeFile("LEDGraphTag.txt", "001,030\r\nA\r\n");
         f->select("LEDGraphTag.txt");
         const QString name = QStringLiteral("LEDGraph<i>Tag</i>.txt");
-        f->state.SelectedName[ScreenMain] = name;
+        f->state.SelectedName[Screen::Main] = name;
         click("LoadIt");
         auto* label = f->child<QLabel>("SelectedFile");
         QCOMPARE(label->text(), name);
@@ -519,7 +519,7 @@ private slots:
         click("RenameIt");
         QCOMPARE(f->dialogs.boxes.size(), 1);
         QCOMPARE(f->dialogs.boxes.at(0).icon, Icon::Exclamation);
-        QCOMPARE(f->state.SelectedPath[ScreenMain], f->path("LEDGraphOld.txt"));
+        QCOMPARE(f->state.SelectedPath[Screen::Main], f->path("LEDGraphOld.txt"));
         QCOMPARE(f->child<QPushButton>("RenameIt")->text(), QStringLiteral("Save New File"));
         QDir parent(f->dir.path());
         parent.cdUp();
@@ -533,7 +533,7 @@ private slots:
         click("RenameIt");
         f->child<QLineEdit>("Text4")->setText("LEDGraphNew.txt");
         click("RenameIt");
-        QCOMPARE(f->state.SelectedPath[ScreenMain], f->path("LEDGraphNew.txt"));
+        QCOMPARE(f->state.SelectedPath[Screen::Main], f->path("LEDGraphNew.txt"));
         QCOMPARE(f->dialogs.lastText(), QStringLiteral("Nothing to save!"));
         QVERIFY(!QFile::exists(f->path("LEDGraphNew.txt")));
     }

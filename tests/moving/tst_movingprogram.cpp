@@ -29,7 +29,7 @@ private slots:
         LumoraFixture f;
         QVERIFY(f.start());
         f.writeFile("LEDGraphOne.txt", "002,030\r\nHi\r\n");
-        f.app->state().SelectedPath[ScreenMain] = f.path("LEDGraphOne.txt");
+        f.app->state().SelectedPath[Screen::Main] = f.path("LEDGraphOne.txt");
         auto* sendMessage = child<QPushButton>(f, "SendMessage");
         QVERIFY(sendMessage->isHidden());
         QTest::mouseClick(child<QPushButton>(f, "ProgramMode"), Qt::LeftButton);
@@ -64,7 +64,7 @@ private slots:
                                             "\r\n");
         QTest::mouseClick(child<QPushButton>(f, "LumoraDirectory"), Qt::LeftButton);
         AppError error;
-        QVERIFY(f.app->dir().setFolder(f.folder(), &error));
+        QVERIFY(f.directory().setFolder(f.folder(), &error));
         auto* list = f.app->dir().findChild<FileList*>(QStringLiteral("File1"));
         QVERIFY(list);
         QListWidgetItem* item = nullptr;
@@ -96,7 +96,7 @@ private slots:
         auto pick = [&](const QString& name) {
             QTest::mouseClick(child<QPushButton>(f, "LumoraDirectory"), Qt::LeftButton);
             AppError error;
-            QVERIFY(f.app->dir().setFolder(f.folder(), &error));
+            QVERIFY(f.directory().setFolder(f.folder(), &error));
             auto* list = f.app->dir().findChild<FileList*>(QStringLiteral("File1"));
             QListWidgetItem* item = nullptr;
             for (int i = 0; i < list->count(); ++i)
@@ -108,7 +108,7 @@ private slots:
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         };
         pick(QStringLiteral("LEDGraphPick.txt"));
-        const QString pickedPath = f.app->state().SelectedPath[ScreenMain];
+        const QString pickedPath = f.app->state().SelectedPath[Screen::Main];
         QVERIFY(!f.app->dir().isVisible());
 
         f.dialogs.answers = {Answer::No};
@@ -116,8 +116,8 @@ private slots:
         QCOMPARE(f.dialogs.boxes.size(), 1);
         QVERIFY(f.dialogs.lastText().contains(QStringLiteral("control code 2")));
         QVERIFY(f.app->dir().isVisible());
-        QCOMPARE(f.app->state().SelectedPath[ScreenMain], pickedPath);
-        QCOMPARE(f.app->state().SelectedName[ScreenMain], QStringLiteral("LEDGraphPick.txt"));
+        QCOMPARE(f.app->state().SelectedPath[Screen::Main], pickedPath);
+        QCOMPARE(f.app->state().SelectedName[Screen::Main], QStringLiteral("LEDGraphPick.txt"));
         QCOMPARE(child<QLabel>(f, "SelectedFile")->text(), QStringLiteral("LEDGraphPick.txt"));
         QCOMPARE(child<QLineEdit>(f, "Text1")->text(), QStringLiteral("Picked"));
         QCOMPARE(f.app->state().DataChanged, 0);
@@ -129,8 +129,8 @@ private slots:
         LumoraFixture f;
         QVERIFY(f.start());
         f.writeFile("LEDGraphDir.txt", "001,040\r\nX\r\n");
-        f.app->state().SelectedPath[ScreenMain] = f.path("LEDGraphDir.txt");
-        f.app->state().SelectedName[ScreenMain] = QStringLiteral("LEDGraphDir.txt");
+        f.app->state().SelectedPath[Screen::Main] = f.path("LEDGraphDir.txt");
+        f.app->state().SelectedName[Screen::Main] = QStringLiteral("LEDGraphDir.txt");
         f.app->movingDirectoryClient().reloadFile();
         QCOMPARE(child<QLineEdit>(f, "Text1")->text(), QStringLiteral("X"));
         QCOMPARE(child<QLineEdit>(f, "Text3")->text(), QStringLiteral("40"));

@@ -1,11 +1,11 @@
 #include "MovingFixture.h"
 
 #include "link/ScreenExchange.h"
-#include "protocol/LengthByte.h"
 #include "moving/MovingGrid.h"
+#include "moving/SaveBlock.h"
 #include "moving/SaveBlockMath.h"
 #include "platform/TextIO.h"
-#include "moving/SaveBlock.h"
+#include "protocol/LengthByte.h"
 
 #include <QLineEdit>
 #include <QSlider>
@@ -259,7 +259,7 @@ private slots:
 
     void noFileSelected()
     {
-        f->state.SelectedPath[ScreenMain] = NoFileSelectedYet;
+        f->state.SelectedPath[Screen::Main] = NoFileSelectedYet;
         send();
         QCOMPARE(f->dialogs.events, QStringList({"beep", "box"}));
         QCOMPARE(f->dialogs.lastText(),

@@ -1,5 +1,5 @@
-#include "protocol/AnimFile.h"
 #include "platform/TextIO.h"
+#include "protocol/AnimFile.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "LinkSupport.h"
 
-#include "protocol/DownloadRunner.h"
 #include "link/ScreenExchange.h"
+#include "protocol/DownloadRunner.h"
 #include "protocol/Exchange.h"
 #include "protocol/OrvexSerial.h"
 

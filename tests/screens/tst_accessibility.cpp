@@ -243,8 +243,8 @@ class TestAccessibility : public QObject
             // Opened as the user opens it, so it takes the grid columns of the settings.
             QTest::mouseClick(findControl<QPushButton>(f.app->main(), "StaticScreen"),
                               Qt::LeftButton);
-            f.app->state().SelectedPath[ScreenStatic] = f.path(name);
-            f.app->state().SelectedName[ScreenStatic] = name;
+            f.app->state().SelectedPath[Screen::Static] = f.path(name);
+            f.app->state().SelectedName[Screen::Static] = name;
             QTest::mouseClick(findControl<QPushButton>(f.app->statics(), "LoadIt"), Qt::LeftButton);
             QTest::mouseDClick(f.app->animGrid().box(5), Qt::LeftButton);
             break;
@@ -563,8 +563,8 @@ private slots:
         QVERIFY(tabTo(QStringLiteral("Text1_13")));
 
         f.app->state().ActionText = QStringLiteral("C:\\LEDGRAPHGONE.TXT");
-        f.app->state().SelectedPath[ScreenMain] = QStringLiteral("C:\\LEDGRAPHGONE.TXT");
-        f.app->state().ActiveScreen = ScreenMain;
+        f.app->state().SelectedPath[Screen::Main] = QStringLiteral("C:\\LEDGRAPHGONE.TXT");
+        f.app->state().ActiveScreen = Screen::Main;
         f.app->services().errors.report(AppError{53, QStringLiteral("No such file")});
         LumoraShowError& error = f.app->errorScreen();
         QVERIFY(QTest::qWaitForWindowActive(&error));
@@ -608,8 +608,8 @@ private slots:
         QVERIFY(tabTo(QStringLiteral("Text1")));
         f.dialogs.clear();
         press(Qt::Key_Return);
-        QCOMPARE(f.dialogs.lastText(),
-                 QStringLiteral("Full path name = \r\r") + f.app->state().SelectedPath[ScreenMain]);
+        QCOMPARE(f.dialogs.lastText(), QStringLiteral("Full path name = \r\r") +
+                                           f.app->state().SelectedPath[Screen::Main]);
         QCOMPARE(QDir(messages).entryList(QDir::Files).size(), 2); // Make File made nothing
         QVERIFY(dir.isVisible());
     }
@@ -647,7 +647,7 @@ private slots:
         press(Qt::Key_Return);
         QVERIFY(!dir.isVisible());
         QCOMPARE(findControl<QLineEdit>(main, "Text1")->text(), QStringLiteral("Hi"));
-        QCOMPARE(f.app->state().SelectedName[ScreenMain], QStringLiteral("LEDGraphKeys.txt"));
+        QCOMPARE(f.app->state().SelectedName[Screen::Main], QStringLiteral("LEDGraphKeys.txt"));
 
         // Program Mode, Send Moving, Run Mode, Moving Mode: each found with Tab, pressed
         // with Enter or Space.

@@ -6,12 +6,12 @@
 #include "link/DisplayLink.h"
 #include "link/ModePanel.h"
 #include "protocol/PanelModel.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -433,7 +433,7 @@ private slots:
         writeGoodFiles(f, "/\r\n 8 \r\n 40 \r\n\r\n 1 \r\n");
         QVERIFY(f.start());
         QTest::mouseClick(findControl<QPushButton>(f.app->main(), "ProgramMode"), Qt::LeftButton);
-        ModePanel& panel = f.app->link().panel(ScreenAnim);
+        ModePanel& panel = f.app->link().panel(Screen::Animation);
         QVERIFY(f.app->built(Lumora::Window::Anim));
         QVERIFY(!f.app->built(Lumora::Window::Static));
         QCOMPARE(panel.picLabel()->text(), QStringLiteral("PIC 1"));

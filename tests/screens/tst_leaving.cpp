@@ -1,12 +1,12 @@
-#include "support/GridCells.h"
 #include "support/FindControl.h"
 #include "support/Fixture.h"
+#include "support/GridCells.h"
 
 #include "editor/EditorPart.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -64,12 +64,12 @@ class TestLeaving : public QObject
     // selected for the main screen (none is written yet).
     static void editMain(LumoraFixture& f)
     {
-        f.app->state().SelectedPath[ScreenMain] = f.path(QStringLiteral("LEDGraphA.txt"));
-        f.app->state().SelectedName[ScreenMain] = QStringLiteral("LEDGraphA.txt");
+        f.app->state().SelectedPath[Screen::Main] = f.path(QStringLiteral("LEDGraphA.txt"));
+        f.app->state().SelectedName[Screen::Main] = QStringLiteral("LEDGraphA.txt");
         clickCell(gridOf(f.app->main()), 0);
         findControl<QSlider>(f.app->main(), QStringLiteral("Slider2"))->setValue(5);
         QCOMPARE(f.app->state().DataChanged, 1);
-        QVERIFY(f.app->part(ScreenMain).holdsChanges());
+        QVERIFY(f.app->part(Screen::Main).holdsChanges());
     }
 
     static QList<EditorWindow*> editors(LumoraFixture& f)
@@ -94,20 +94,20 @@ class TestLeaving : public QObject
         } else if (step == "draw on an empty main file") {
             // Save Start and Save End stay 0: Save File has nothing to write.
             f.writeFile(QStringLiteral("LEDGraphA.txt"), QByteArray());
-            s.SelectedPath[ScreenMain] = f.path(QStringLiteral("LEDGraphA.txt"));
-            s.SelectedName[ScreenMain] = QStringLiteral("LEDGraphA.txt");
+            s.SelectedPath[Screen::Main] = f.path(QStringLiteral("LEDGraphA.txt"));
+            s.SelectedName[Screen::Main] = QStringLiteral("LEDGraphA.txt");
             click(f.app->main(), QStringLiteral("LoadIt"));
             clickCell(gridOf(f.app->main()), 0);
             clickCell(gridOf(f.app->main()), 8);
         } else if (step == "load anim") {
             f.writeFile(QStringLiteral("LEDAnimA.txt"), QByteArray());
-            s.SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimA.txt"));
-            s.SelectedName[ScreenAnim] = QStringLiteral("LEDAnimA.txt");
+            s.SelectedPath[Screen::Animation] = f.path(QStringLiteral("LEDAnimA.txt"));
+            s.SelectedName[Screen::Animation] = QStringLiteral("LEDAnimA.txt");
             click(f.app->anim(), QStringLiteral("LoadIt"));
         } else if (step == "edit anim") {
-            if (s.SelectedPath[ScreenAnim] == NoFileSelectedYet) {
-                s.SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimA.txt"));
-                s.SelectedName[ScreenAnim] = QStringLiteral("LEDAnimA.txt");
+            if (s.SelectedPath[Screen::Animation] == NoFileSelectedYet) {
+                s.SelectedPath[Screen::Animation] = f.path(QStringLiteral("LEDAnimA.txt"));
+                s.SelectedName[Screen::Animation] = QStringLiteral("LEDAnimA.txt");
             }
             clickCell(gridOf(f.app->anim()), 0);
         } else if (step == "save main") {
@@ -150,13 +150,13 @@ private slots:
 
     void closingAnEditor_data()
     {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<bool>("ends");
         QTest::addColumn<bool>("saved");
-        const std::pair<int, const char*> screens[] = {
-            {ScreenMain, "main"}, {ScreenAnim, "animation"}, {ScreenStatic, "static"}};
+        const std::pair<Screen, const char*> screens[] = {
+            {Screen::Main, "main"}, {Screen::Animation, "animation"}, {Screen::Static, "static"}};
         for (const auto& [screen, name] : screens) {
             QTest::addRow("%s, no changes", name)
                 << screen << false << QList<Answer>{} << true << false;
@@ -172,7 +172,7 @@ private slots:
 
     void closingAnEditor()
     {
-        QFETCH(int, screen);
+        QFETCH(Screen, screen);
         QFETCH(bool, changed);
         QFETCH(QList<Answer>, answers);
         QFETCH(bool, ends);
@@ -185,7 +185,7 @@ private slots:
         click(f.app->main(), QStringLiteral("StaticScreen"));
         f.dialogs.clear();
         f.dialogs.answers = answers;
-        EditorWindow* closing = editors(f).at(screen - 1);
+        EditorWindow* closing = editors(f).at(qsizetype(screen));
         QSignalSpy quit(f.app.get(), &Lumora::quitRequested);
 
         QCOMPARE(runsToItsEnd(f, [&] { closing->close(); }), ends);
@@ -210,7 +210,7 @@ private slots:
             // Cancel: every window as it was.
             for (EditorWindow* w : editors(f))
                 QVERIFY(w->isVisible());
-            QVERIFY(f.app->part(ScreenMain).holdsChanges());
+            QVERIFY(f.app->part(Screen::Main).holdsChanges());
         }
     }
 
@@ -222,13 +222,13 @@ private slots:
         startWired(f);
         editMain(f);
         click(f.app->main(), QStringLiteral("Animate"));
-        QVERIFY(!f.app->part(ScreenAnim).holdsChanges());
+        QVERIFY(!f.app->part(Screen::Animation).holdsChanges());
         f.dialogs.clear();
         f.dialogs.answers = {Answer::Yes};
         QVERIFY(runsToItsEnd(f, [&] { f.app->anim().close(); }));
         QCOMPARE(f.dialogs.texts(), QStringList{exitPrompt()});
         QVERIFY(f.readFile(QStringLiteral("LEDGraphA.txt")).startsWith("010,030\r\n"));
-        QVERIFY(!f.app->part(ScreenMain).holdsChanges());
+        QVERIFY(!f.app->part(Screen::Main).holdsChanges());
     }
 
     // The case the prompt got wrong: a cell clicked on the animation screen, the main window
@@ -238,13 +238,13 @@ private slots:
         LumoraFixture f;
         startWired(f);
         click(f.app->main(), QStringLiteral("Animate"));
-        f.app->state().SelectedPath[ScreenAnim] = f.path(QStringLiteral("LEDAnimA.txt"));
-        f.app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimA.txt");
-        f.app->state().SelectedPath[ScreenMain] = f.path(QStringLiteral("LEDGraphA.txt"));
+        f.app->state().SelectedPath[Screen::Animation] = f.path(QStringLiteral("LEDAnimA.txt"));
+        f.app->state().SelectedName[Screen::Animation] = QStringLiteral("LEDAnimA.txt");
+        f.app->state().SelectedPath[Screen::Main] = f.path(QStringLiteral("LEDGraphA.txt"));
         clickCell(gridOf(f.app->anim()), 0);
         QCOMPARE(f.app->state().DataChanged, 1);
-        QVERIFY(f.app->part(ScreenAnim).holdsChanges());
-        QVERIFY(!f.app->part(ScreenMain).holdsChanges());
+        QVERIFY(f.app->part(Screen::Animation).holdsChanges());
+        QVERIFY(!f.app->part(Screen::Main).holdsChanges());
         f.dialogs.clear();
         f.dialogs.answers = {Answer::Yes};
         QVERIFY(runsToItsEnd(f, [&] { f.app->main().close(); }));
@@ -263,7 +263,7 @@ private slots:
         LumoraFixture f;
         startWired(f);
         click(f.app->main(), QStringLiteral("StaticScreen"));
-        f.app->state().SelectedPath[ScreenStatic] = f.path(QStringLiteral("LEDStaticA.txt"));
+        f.app->state().SelectedPath[Screen::Static] = f.path(QStringLiteral("LEDStaticA.txt"));
         f.app->state().DataChanged = 1;
         f.dialogs.clear();
         f.dialogs.answers = {Answer::Yes};
@@ -278,7 +278,7 @@ private slots:
         LumoraFixture f;
         startWired(f);
         editMain(f);
-        f.app->state().SelectedPath[ScreenMain] = NoFileSelectedYet;
+        f.app->state().SelectedPath[Screen::Main] = NoFileSelectedYet;
         click(f.app->main(), QStringLiteral("Animate"));
         f.dialogs.clear();
         f.dialogs.answers = {Answer::Yes};
@@ -307,7 +307,7 @@ private slots:
     void leavingAsksTheDocuments_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<int>("closing");
+        QTest::addColumn<Screen>("closing");
         QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<bool>("prompt");
         QTest::addColumn<QStringList>("written"); // files the leaving wrote
@@ -318,38 +318,38 @@ private slots:
                       anim = QStringLiteral("LEDAnimA.txt");
 
         QTest::newRow("main edited, animation DIR, main closed, Yes")
-            << QStringList{"edit main", "DIR anim"} << ScreenMain << yes << true
+            << QStringList{"edit main", "DIR anim"} << Screen::Main << yes << true
             << QStringList{graph} << QStringList{} << true;
         QTest::newRow("main edited, animation loaded, edited and saved, main closed, Yes")
             << QStringList{"edit main", "DIR anim", "load anim", "edit anim", "save anim"}
-            << ScreenMain << yes << true << QStringList{graph} << QStringList{} << true;
+            << Screen::Main << yes << true << QStringList{graph} << QStringList{} << true;
         QTest::newRow("main edited, animation edited and saved, main closed, No")
-            << QStringList{"edit main", "edit anim", "save anim"} << ScreenMain << no << true
+            << QStringList{"edit main", "edit anim", "save anim"} << Screen::Main << no << true
             << QStringList{} << QStringList{} << true;
         QTest::newRow("main edited, main DIR, animation closed, Cancel")
-            << QStringList{"edit main", "DIR main"} << ScreenAnim << cancel << true << QStringList{}
-            << QStringList{} << false;
+            << QStringList{"edit main", "DIR main"} << Screen::Animation << cancel << true
+            << QStringList{} << QStringList{} << false;
         QTest::newRow("animation edited, main DIR, static closed, Yes")
-            << QStringList{"edit anim", "DIR main"} << ScreenStatic << yes << true
+            << QStringList{"edit anim", "DIR main"} << Screen::Static << yes << true
             << QStringList{anim} << QStringList{} << true;
         QTest::newRow("both edited, static closed, Yes saves both")
-            << QStringList{"edit main", "edit anim"} << ScreenStatic << yes << true
+            << QStringList{"edit main", "edit anim"} << Screen::Static << yes << true
             << QStringList{graph, anim} << QStringList{} << true;
         QTest::newRow("main saved, then animation DIR, main closed")
-            << QStringList{"edit main", "save main", "DIR anim"} << ScreenMain << QList<Answer>{}
+            << QStringList{"edit main", "save main", "DIR anim"} << Screen::Main << QList<Answer>{}
             << false << QStringList{} << QStringList{} << true;
         QTest::newRow("nothing edited, DIR pressed, animation closed")
-            << QStringList{"DIR main"} << ScreenAnim << QList<Answer>{} << false << QStringList{}
-            << QStringList{} << true;
+            << QStringList{"DIR main"} << Screen::Animation << QList<Answer>{} << false
+            << QStringList{} << QStringList{} << true;
         QTest::newRow("drawn on an empty file, save block empty, main closed, Yes")
-            << QStringList{"draw on an empty main file"} << ScreenMain << yes << true
+            << QStringList{"draw on an empty main file"} << Screen::Main << yes << true
             << QStringList{} << QStringList{"Nothing to save!", notSavedNote("main screen")}
             << false;
         QTest::newRow("drawn on an empty file, Save File said nothing to save, main closed, No")
-            << QStringList{"draw on an empty main file", "save main"} << ScreenMain << no << true
+            << QStringList{"draw on an empty main file", "save main"} << Screen::Main << no << true
             << QStringList{} << QStringList{} << true;
         QTest::newRow("drawn on an empty file, animation closed, Yes")
-            << QStringList{"draw on an empty main file"} << ScreenAnim << yes << true
+            << QStringList{"draw on an empty main file"} << Screen::Animation << yes << true
             << QStringList{} << QStringList{"Nothing to save!", notSavedNote("main screen")}
             << false;
     }
@@ -357,7 +357,7 @@ private slots:
     void leavingAsksTheDocuments()
     {
         QFETCH(QStringList, steps);
-        QFETCH(int, closing);
+        QFETCH(Screen, closing);
         QFETCH(QList<Answer>, answers);
         QFETCH(bool, prompt);
         QFETCH(QStringList, written);
@@ -376,7 +376,7 @@ private slots:
         f.dialogs.clear();
         f.dialogs.answers = answers;
 
-        QCOMPARE(runsToItsEnd(f, [&] { editors(f).at(closing - 1)->close(); }), ends);
+        QCOMPARE(runsToItsEnd(f, [&] { editors(f).at(qsizetype(closing))->close(); }), ends);
         QStringList shown = f.dialogs.texts();
         if (prompt) {
             QVERIFY(!shown.isEmpty());
@@ -403,7 +403,7 @@ private slots:
         f.dialogs.answers = {Answer::Yes};
         QVERIFY(!runsToItsEnd(f, [&] { f.app->main().close(); }));
         QCOMPARE(f.app->state().DataChanged, 0);
-        QVERIFY(f.app->part(ScreenMain).holdsChanges());
+        QVERIFY(f.app->part(Screen::Main).holdsChanges());
         QCOMPARE(f.readFile(QStringLiteral("LEDGraphA.txt")), QByteArray());
 
         findControl<QSlider>(f.app->main(), QStringLiteral("Slider2"))->setValue(5);

@@ -283,8 +283,8 @@ private slots:
         LumoraFixture f;
         start(f);
         open(f, "anim");
-        QLabel* confirm = f.app->link().panel(ScreenAnim).SendConfirm();
-        QLabel* staticConfirm = f.app->link().panel(ScreenStatic).SendConfirm();
+        QLabel* confirm = f.app->link().panel(Screen::Animation).SendConfirm();
+        QLabel* staticConfirm = f.app->link().panel(Screen::Static).SendConfirm();
         confirm->setText(QStringLiteral("done"));
         confirm->show();
         staticConfirm->setText(QStringLiteral("static done"));

@@ -3,14 +3,14 @@
 #include "support/GridCells.h"
 
 #include "anim/AnimEditor.h"
-#include "protocol/AnimFrames.h"
-#include "protocol/ColumnCode.h"
 #include "editor/GridHistory.h"
 #include "editor/PictureImport.h"
 #include "moving/MovingEditor.h"
-#include "widgets/Controls.h"
+#include "protocol/AnimFrames.h"
+#include "protocol/ColumnCode.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,9 +70,9 @@ QList<int> lineFrame(int c)
 }
 
 // The program with one of its editor screens shown: the main screen or the animation screen.
-struct Screen
+struct PictureScreen
 {
-    explicit Screen(bool animation)
+    explicit PictureScreen(bool animation)
     {
         if (!f.start())
             qFatal("the program did not start");
@@ -135,7 +135,7 @@ private slots:
     // The file dialog offers the formats the toolkit reads; a Cancel there changes nothing.
     void fileDialogIsFilteredToReadablePictures()
     {
-        Screen s(false);
+        PictureScreen s(false);
         s.import(QString());
         QCOMPARE(s.f.dialogs.fileDialogs.size(), 1);
         const QStringList dialog = s.f.dialogs.fileDialogs.first();
@@ -186,7 +186,7 @@ private slots:
         QFETCH(int, right);
         QFETCH(bool, invert);
         QFETCH(QList<int>, columns);
-        Screen s(false);
+        PictureScreen s(false);
         findControl<QSlider>(*s.window, QStringLiteral("Slider3"))->setValue(insertColumn);
         s.import(data("transparent.png"));
         QVERIFY(s.preview());
@@ -223,7 +223,7 @@ private slots:
     void cancelChangesNothing()
     {
         QFETCH(bool, animation);
-        Screen s(animation);
+        PictureScreen s(animation);
         const std::vector<bool> before = s.grid().cells();
         s.import(data("anim3.gif"));
         QVERIFY(s.preview());
@@ -261,7 +261,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QList<int>, frames);
-        Screen s(true);
+        PictureScreen s(true);
         s.import(file);
         QVERIFY(s.preview());
         auto* target = s.inPreview<QComboBox>("PictureTarget");
@@ -281,7 +281,7 @@ private slots:
     // A still picture fills one frame: the one the frame tools have chosen, or another.
     void animationScreenStillPictureFillsTheChosenFrame()
     {
-        Screen s(true);
+        PictureScreen s(true);
         findControl<QComboBox>(*s.window, QStringLiteral("FrameChoice"))->setCurrentIndex(3);
         s.import(data("transparent.png"));
         auto* target = s.inPreview<QComboBox>("PictureTarget");
@@ -304,7 +304,7 @@ private slots:
     // The preview follows every change at once.
     void previewFollowsTheControls()
     {
-        Screen s(true);
+        PictureScreen s(true);
         s.import(data("anim9.gif"));
         LedGrid& cells = *s.inPreview<LedGrid>("PictureCells");
         QCOMPARE(codes(cells, 0, 5), lineFrame(0));
@@ -341,10 +341,10 @@ private slots:
         QFETCH(bool, animation);
         const QString name = animation ? QStringLiteral("LEDAnimPicture.txt")
                                        : QStringLiteral("LEDGraphPicture.txt");
-        const int screen = animation ? ScreenAnim : ScreenMain;
+        const Screen screen = animation ? Screen::Animation : Screen::Main;
         QByteArray drawnFile;
         {
-            Screen s(animation);
+            PictureScreen s(animation);
             s.import(data(animation ? "anim3.gif" : "transparent.png"));
             s.apply();
             s.f.app->state().SelectedPath[screen] = s.f.path(name);
@@ -353,7 +353,7 @@ private slots:
             s.press("SaveIt");
             drawnFile = s.f.readFile(name);
         }
-        Screen s(animation);
+        PictureScreen s(animation);
         s.f.app->state().SelectedPath[screen] = s.f.path(name);
         if (!animation)
             findControl<QSlider>(*s.window, QStringLiteral("Slider2"))->setValue(4);
@@ -388,7 +388,7 @@ private slots:
     void dropAndPasteOpenThePreview()
     {
         QFETCH(bool, animation);
-        Screen s(animation);
+        PictureScreen s(animation);
         LedGrid& grid = s.grid();
         QVERIFY(grid.acceptDrops());
         {
@@ -468,7 +468,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, message);
-        Screen s(false);
+        PictureScreen s(false);
         s.f.writeFile(QStringLiteral("notes.png"), "Some words, no picture.\r\n");
         s.f.writeFile(QStringLiteral("empty.gif"), QByteArray());
         s.import(file.contains(u'/') ? file : s.f.path(file));
@@ -486,7 +486,7 @@ private slots:
     // opening it would wait for a writer that never comes, freezing the program.
     void namedPipeIsRefusedWithoutWaiting()
     {
-        Screen s(false);
+        PictureScreen s(false);
         const QString path = s.f.path(QStringLiteral("pipe.png"));
         const QByteArray native = QFile::encodeName(path);
         QVERIFY(::mkfifo(native.constData(), 0600) == 0);
@@ -522,7 +522,7 @@ private slots:
     // A logo drawn dark on white starts inverted, so its drawing lights the LEDs.
     void darkLogoOnWhiteStartsInverted()
     {
-        Screen s(false);
+        PictureScreen s(false);
         QImage logo(40, 7, QImage::Format_RGB32);
         logo.fill(Qt::white);
         for (int y = 0; y < 7; ++y)

@@ -95,7 +95,7 @@ private slots:
     {
         LumoraFixture f;
         QVERIFY(f.start());
-        f.app->state().SelectedPath[ScreenMain] = f.path(QStringLiteral("gone/LEDGraphA.txt"));
+        f.app->state().SelectedPath[Screen::Main] = f.path(QStringLiteral("gone/LEDGraphA.txt"));
         f.app->main().findChild<QSlider*>(QStringLiteral("Slider2"))->setValue(5);
         f.app->state().DataChanged = 1;
         f.dialogs.answers = {Answer::Yes};

@@ -2,13 +2,13 @@
 #include "support/Fixture.h"
 
 #include "editor/DisplayBox.h"
-#include "protocol/GridLayout.h"
 #include "link/ModePanel.h"
-#include "widgets/ProgressStrip.h"
+#include "protocol/GridLayout.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/ProgressStrip.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -216,7 +216,7 @@ private slots:
             file += "193\t; 11000001; " + QByteArray::number(i) + "\r\n";
         file += "End\r\n";
         f.writeFile("LEDGraphSize.txt", file);
-        f.app->state().SelectedPath[ScreenMain] = f.path("LEDGraphSize.txt");
+        f.app->state().SelectedPath[Screen::Main] = f.path("LEDGraphSize.txt");
         QTest::mouseClick(findControl<QPushButton>(main, "ProgramMode"), Qt::LeftButton);
         settle();
         const QSize before = main.size();

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 const QByteArray Moving = "002,030\r\nAB\r\n";
@@ -82,6 +84,11 @@ private slots:
         QTest::newRow("missing argument") << S{"scroll-rate"} << "scroll-rate needs R";
         QTest::newRow("missing file") << S{"program", "moving", "Nope.txt"} << "Nope.txt";
         QTest::newRow("a folder for a file") << S{"static", "Folder"} << "Folder is a folder";
+#if defined(Q_OS_LINUX)
+        // Opens, even for root, and fails to read: its first page is not mapped.
+        QTest::newRow("a file whose read fails")
+            << S{"static", "/proc/self/mem"} << "cannot read /proc/self/mem: Input/output error";
+#endif
         QTest::newRow("control codes: not a message file")
             << S{"moving", "Control.txt"} << "Control.txt";
         QTest::newRow("far too large: not a message file")
@@ -109,6 +116,20 @@ private slots:
             QVERIFY2(r.err.contains(named), qPrintable(r.err));
             QCOMPARE(r.out, QByteArray());
         }
+    }
+
+    void unreadableFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root reads a file whatever its permissions (the read error is a row of "
+                  "refused)");
+        const QString path = m_dir.filePath("Locked.txt");
+        write(path, Moving);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        const SendRun r = run({"moving", "Locked.txt"});
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QLatin1String("cannot read Locked.txt")), qPrintable(r.err));
     }
 
     // What the windows ask about is sent when the user says so.

@@ -109,8 +109,8 @@ private slots:
         LumoraFixture f;
         QVERIFY(f.start());
         f.writeFile("LEDGraphSend.txt", file);
-        f.app->state().SelectedPath[ScreenMain] = f.path("LEDGraphSend.txt");
-        f.app->state().SelectedName[ScreenMain] = QStringLiteral("LEDGraphSend.txt");
+        f.app->state().SelectedPath[Screen::Main] = f.path("LEDGraphSend.txt");
+        f.app->state().SelectedName[Screen::Main] = QStringLiteral("LEDGraphSend.txt");
         press(f.app->main(), "ProgramMode");
         f.serial.clear();
         press(f.app->main(), "SendMessage");
@@ -155,8 +155,8 @@ private slots:
                                Qt::LeftButton);
         }
         f.writeFile("LEDAnimSend.txt", file);
-        f.app->state().SelectedPath[ScreenAnim] = f.path("LEDAnimSend.txt");
-        f.app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimSend.txt");
+        f.app->state().SelectedPath[Screen::Animation] = f.path("LEDAnimSend.txt");
+        f.app->state().SelectedName[Screen::Animation] = QStringLiteral("LEDAnimSend.txt");
         press(w, "LoadIt");
         press(w, "ProgramMode");
         findControl<QCheckBox>(w, "SendAll2")->setChecked(display == 0);
@@ -209,8 +209,8 @@ private slots:
         count->selectAll();
         QTest::keyClicks(count, QString::number(displays));
         f.writeFile("Static.txt", file);
-        f.app->state().SelectedPath[ScreenStatic] = f.path("Static.txt");
-        f.app->state().SelectedName[ScreenStatic] = QStringLiteral("Static.txt");
+        f.app->state().SelectedPath[Screen::Static] = f.path("Static.txt");
+        f.app->state().SelectedName[Screen::Static] = QStringLiteral("Static.txt");
         press(w, "LoadIt");
         press(w, "ProgramMode");
         f.serial.clear();

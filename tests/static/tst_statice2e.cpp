@@ -4,10 +4,10 @@
 #include "ChainView.h"
 #include "editor/DisplayBox.h"
 #include "files/FileList.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -33,7 +33,7 @@ class TestStaticE2E : public QObject
         QTest::mouseClick(findControl<QPushButton>(f.app->statics(), "LumoraDirectory"),
                           Qt::LeftButton);
         AppError error;
-        QVERIFY(f.app->dir().setFolder(f.folder(), &error));
+        QVERIFY(f.directory().setFolder(f.folder(), &error));
         auto* list = findControl<FileList>(f.app->dir(), QStringLiteral("File1"));
         QListWidgetItem* item = nullptr;
         for (int i = 0; i < list->count(); ++i)

@@ -5,12 +5,12 @@
 #include "editor/DisplayBoxGrid.h"
 #include "editor/EditorPart.h"
 #include "files/DirectoryClient.h"
-#include "widgets/Controls.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 #include "screens/LumoraStatic.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,12 +81,12 @@ class TestStaticEditor : public QObject
     {
         f->writeFile(name, bytes);
         select(name);
-        f->app->part(ScreenStatic).directoryClient()->reloadFile();
+        f->app->part(Screen::Static).directoryClient()->reloadFile();
     }
     void select(const QString& name)
     {
-        f->app->state().SelectedPath[ScreenStatic] = f->path(name);
-        f->app->state().SelectedName[ScreenStatic] = name;
+        f->app->state().SelectedPath[Screen::Static] = f->path(name);
+        f->app->state().SelectedName[Screen::Static] = name;
     }
     void programMode()
     {
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(text3()->text(), QStringLiteral("HELLO"));
 
         select(QString());
-        f->app->state().SelectedPath[ScreenStatic] = NoFileSelectedYet;
+        f->app->state().SelectedPath[Screen::Static] = NoFileSelectedYet;
         click("SaveIt");
         QCOMPARE(f->dialogs.lastText(), NoFileMessage);
     }
@@ -308,7 +308,7 @@ private slots:
         choose("LEDStaticA.txt", "HELLO\r\n");
         const QString before = boxes();
         AppError error;
-        QVERIFY(f->app->dir().setFolder(f->folder(), &error));
+        QVERIFY(f->directory().setFolder(f->folder(), &error));
         click("RenameIt");
         auto* text4 = child<QLineEdit>("Text4");
         QVERIFY(!text4->isHidden());
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(!QFile::exists(f->path("LEDStaticB.txt")));
         QCOMPARE(f->readFile("LEDStaticA.txt"), QByteArray("HELLO\r\n"));
         QCOMPARE(f->app->state().StaticText, QStringLiteral("HELLO"));
-        QCOMPARE(f->app->state().SelectedName[ScreenStatic], QStringLiteral("LEDStaticA.txt"));
+        QCOMPARE(f->app->state().SelectedName[Screen::Static], QStringLiteral("LEDStaticA.txt"));
         QCOMPARE(boxes(), before);
         // The next click shows the name box again.
         click("RenameIt");
@@ -396,9 +396,9 @@ private slots:
     void sendAnimateAddressesTheDisplayChosenHere()
     {
         f->writeFile("LEDAnimEmpty.txt", QByteArray());
-        f->app->state().SelectedPath[ScreenAnim] = f->path("LEDAnimEmpty.txt");
-        f->app->state().SelectedName[ScreenAnim] = QStringLiteral("LEDAnimEmpty.txt");
-        f->app->part(ScreenAnim).directoryClient()->reloadFile();
+        f->app->state().SelectedPath[Screen::Animation] = f->path("LEDAnimEmpty.txt");
+        f->app->state().SelectedName[Screen::Animation] = QStringLiteral("LEDAnimEmpty.txt");
+        f->app->part(Screen::Animation).directoryClient()->reloadFile();
         QTest::mouseDClick(box(5), Qt::LeftButton);
         programMode();
         f->dialogs.clear();
@@ -586,7 +586,7 @@ private slots:
         click("LumoraDirectory");
         QCOMPARE(confirm()->text(), QString());
         QVERIFY(confirm()->isHidden());
-        QCOMPARE(f->app->state().ActiveScreen, ScreenStatic);
+        QCOMPARE(f->app->state().ActiveScreen, Screen::Static);
         QCOMPARE(f->app->state().DataChanged, 0);
         QVERIFY(child<QLabel>("Label7")->isHidden());
     }

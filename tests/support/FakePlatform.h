@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/SerialBackend.h"
-#include "protocol/SerialPortList.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
+#include "platform/SerialBackend.h"
 #include "platform/TextEditor.h"
+#include "protocol/SerialPortList.h"
 
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #include "support/Fixture.h"
 
+#include "screens/LumoraDir.h"
+
 #include <QFile>
 
 LumoraFixture::LumoraFixture()
@@ -35,4 +37,9 @@ bool LumoraFixture::start()
     startup.beeps = dialogs.beeps;
     dialogs.clear();
     return started;
+}
+
+DirectoryScreen& LumoraFixture::directory()
+{
+    return app->dir().screen();
 }

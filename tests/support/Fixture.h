@@ -3,6 +3,7 @@
 #include "support/FakeDialogs.h"
 #include "support/FakePlatform.h"
 
+#include "files/DirectoryScreen.h"
 #include "screens/Lumora.h"
 
 #include <QTemporaryDir>
@@ -25,6 +26,10 @@ struct LumoraFixture
     // start-up showed (the welcome on a first run) moves to `startup`, so each test's
     // `dialogs` begins empty.
     bool start();
+    // The directory screen's handlers and what they show, its window built (Lumora::dir()):
+    // the History box, the drive, the folder and the file list, as the tests set and read them.
+    DirectoryScreen& directory();
+
     // When set, runs between building the program and its start-up.
     std::function<void(Lumora&)> beforeStart;
 
