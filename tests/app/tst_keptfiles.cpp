@@ -11,6 +11,7 @@
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -387,6 +388,10 @@ private slots:
         QCOMPARE(reports(f), 1);
         QCOMPARE(label(f, "Label7"), step.isEmpty() ? path : step);
         QVERIFY2(label(f, "Label2").contains(why), qPrintable(label(f, "Label2")));
+        // The report stays in front of the main screen the start-up ends with, waiting for
+        // its OK, instead of hiding behind it unread.
+        QVERIFY(f.app->errorScreen().isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &f.app->errorScreen());
         struct stat st;
         QCOMPARE(::lstat(name.constData(), &st), 0);
         if (kind == QStringLiteral("pipe"))
