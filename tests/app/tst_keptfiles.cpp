@@ -500,7 +500,7 @@ private slots:
             QCOMPARE(reports(f), 1);
         } else if (file == QStringLiteral("LumoraHistory.sys")) {
             // The entry is kept whole; choosing it fails, and says so briefly.
-            QCOMPARE(f.app->state().FolderHistory[1], longText);
+            QCOMPARE(f.app->state().FolderHistory[0], longText);
             QCOMPARE(f.app->directory().historyEntryCount(), 1);
             f.app->directory().historyChosen(longText);
             QCOMPARE(reports(f), 1);

@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(f.startup.boxes.first().icon, Icon::Information);
         QCOMPARE(f.startup.events, (QStringList{"beep", "box"}));
         QCOMPARE(f.directory().historyEntryCount(), 0);
-        QCOMPARE(f.app->state().HistoryCount, 0);
+        QCOMPARE(f.app->state().FolderHistory.size(), 0);
         QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
         QCOMPARE(f.app->state().DefaultDrive, QStringLiteral("/"));
         QVERIFY(f.app->main().findChild<QRadioButton*>(QStringLiteral("Com_0"))->isChecked());
@@ -73,7 +73,7 @@ private slots:
         startTwice(f);
         QVERIFY(f.startup.boxes.isEmpty());
         QCOMPARE(f.directory().historyEntryCount(), 1);
-        QCOMPARE(f.app->state().FolderHistory[1], f.folder());
+        QCOMPARE(f.app->state().FolderHistory[0], f.folder());
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")), freshSettings());
     }
 
@@ -243,8 +243,8 @@ private slots:
         f.writeFile(QStringLiteral("LumoraHistory.sys"), "/A\r\n/A\r\n\r\n/B\r\n/A\r\n");
         QVERIFY(f.start());
         const AppState& s = f.app->state();
-        QCOMPARE(s.HistoryCount, 3);
-        QCOMPARE((QStringList{s.FolderHistory[1], s.FolderHistory[2], s.FolderHistory[3]}),
+        QCOMPARE(s.FolderHistory.size(), 3);
+        QCOMPARE((QStringList{s.FolderHistory[0], s.FolderHistory[1], s.FolderHistory[2]}),
                  (QStringList{"/A", "/B", "/A"}));
         QCOMPARE(f.directory().historyEntryCount(), 3);
         auto* combo = f.app->dir().findChild<QComboBox*>(QStringLiteral("Combo1"));

@@ -34,8 +34,8 @@ struct DirButtonFixture : LumoraFixture
         start();
         AppState& s = app->state();
         s.DefaultDrive = s.DefaultPath = drive;
-        s.HistoryCount = 0;
-        s.FolderHistory.fill(QString());
+        s.FolderHistory.clear();
+        s.FolderHistoryUsed.clear();
         s.ActiveScreen = Screen::Main;
         s.LastDirScreen.reset();
         s.ScreenFolder.fill(QString());
@@ -60,11 +60,10 @@ struct DirButtonFixture : LumoraFixture
     void setHistory(const QStringList& folders)
     {
         AppState& s = app->state();
-        for (int i = 0; i < folders.size(); ++i) {
-            s.FolderHistory[std::size_t(i + 1)] = folders.at(i);
-            directory().addHistoryEntry(folders.at(i));
+        for (const QString& folder : folders) {
+            s.FolderHistory.append(folder);
+            directory().addHistoryEntry(folder);
         }
-        s.HistoryCount = int(folders.size());
     }
     void clickDir(EditorWindow& window)
     {

@@ -193,12 +193,12 @@ private slots:
         const QString a = fx.folder("A"), b = fx.folder("B");
         for (const QString& f : {b, a, b})
             QVERIFY(fx.screen().setFolder(f, nullptr));
-        QCOMPARE(fx.state.HistoryCount, 2);
+        QCOMPARE(fx.state.FolderHistory.size(), 2);
         QCOMPARE(fx.state.DefaultPath, b);
         QCOMPARE(fx.screen().historyText(), b);
         // The drive root itself is never recorded.
         QVERIFY(fx.screen().setFolder(fx.state.DefaultDrive, nullptr));
-        QCOMPARE(fx.state.HistoryCount, 2);
+        QCOMPARE(fx.state.FolderHistory.size(), 2);
         QCOMPARE(fx.state.DefaultPath, fx.state.DefaultDrive);
 
         fx.state.LastDirScreen = Screen::Animation;
@@ -206,9 +206,9 @@ private slots:
         fx.window.show();
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         QCOMPARE(fx.historyFile(), (a + "\r\n" + b + "\r\n").toLatin1());
-        QCOMPARE(fx.state.HistoryCount, 2);
-        QCOMPARE(fx.state.FolderHistory[1], a);
-        QCOMPARE(fx.state.FolderHistory[2], b);
+        QCOMPARE(fx.state.FolderHistory.size(), 2);
+        QCOMPARE(fx.state.FolderHistory[0], a);
+        QCOMPARE(fx.state.FolderHistory[1], b);
         auto* combo = fx.find<QComboBox>("Combo1");
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), a);
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].actionText,
                  Paths::join(fx.services.startupFolder, "LumoraHistory.sys"));
-        QCOMPARE(fx.state.HistoryCount, 1);
+        QCOMPARE(fx.state.FolderHistory.size(), 1);
     }
 
     void nothingIsRecordedWhenTheHardDriveIsAFolder()
@@ -247,7 +247,7 @@ private slots:
         fx.state.DefaultPath = "untouched";
         fx.screen().setHistoryText("kept");
         QVERIFY(fx.screen().setFolder(fx.folder("A"), nullptr));
-        QCOMPARE(fx.state.HistoryCount, 0);
+        QCOMPARE(fx.state.FolderHistory.size(), 0);
         QCOMPARE(fx.screen().historyText(), QStringLiteral("kept"));
         QCOMPARE(fx.state.DefaultPath, QStringLiteral("untouched"));
     }
@@ -260,7 +260,7 @@ private slots:
             folders.append(fx.folder(QStringLiteral("F%1").arg(i, 2, 10, QChar(u'0'))));
         for (const QString& f : folders)
             QVERIFY(fx.screen().setFolder(f, nullptr));
-        QCOMPARE(fx.state.HistoryCount, 20);
+        QCOMPARE(fx.state.FolderHistory.size(), 20);
         QCOMPARE(fx.screen().historyEntryCount(), 20);
         QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
         const QList<QByteArray> lines = fx.historyFile().split('\n');
@@ -273,7 +273,7 @@ private slots:
     {
         DirFixture fx;
         QVERIFY(fx.screen().setFolder(fx.folder(QString::fromUtf8("\u03a9mega")), nullptr));
-        QCOMPARE(fx.state.HistoryCount, 0);
+        QCOMPARE(fx.state.FolderHistory.size(), 0);
     }
 
     void setFolderRefusesWhatIsNoFolder_data()
@@ -506,7 +506,7 @@ private slots:
         QCOMPARE(fx.screen().folder(), other);
         QCOMPARE(fx.state.FilePattern, QStringLiteral("*"));
         QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("*"));
-        QCOMPARE(fx.state.HistoryCount, 1); // nothing off the hard drive is recorded
+        QCOMPARE(fx.state.FolderHistory.size(), 1); // nothing off the hard drive is recorded
         // Back on the hard drive, the folder list returns to the History box folder.
         QVERIFY(fx.screen().setDrive(fx.state.DefaultDrive, nullptr));
         QCOMPARE(fx.screen().folder(), a);

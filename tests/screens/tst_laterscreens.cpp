@@ -132,7 +132,7 @@ class TestLaterScreens : public QObject
         const AppState& s = f.app->state();
         o.state << s.DefaultPath << s.DefaultDrive << QString::number(s.GridColumns)
                 << QString::number(s.DisplayCount) << QString::number(s.ComPort) << s.ActionText
-                << QString::number(s.HistoryCount) << s.FilePattern
+                << QString::number(s.FolderHistory.size()) << s.FilePattern
                 << QString::number(s.SelectedDisplay) << QString::number(s.DataChanged);
         for (const QString& h : s.FolderHistory)
             o.state << h;
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(files->folder(), songs);
         QCOMPARE(files->fileNames(), QStringList{"LEDGraphOne.txt"});
         QCOMPARE(f.app->state().DefaultPath, songs); // the folder handling recorded it
-        QCOMPARE(f.app->state().HistoryCount, 3);
+        QCOMPARE(f.app->state().FolderHistory.size(), 3);
     }
 
     // A part that asks for a screen's panel before the user opens it builds the screen with
