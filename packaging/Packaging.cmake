@@ -8,22 +8,34 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/lumora.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lumora.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# The directory screen's notes and the demo message, for a user to copy into the folder
-# Lumora is started from.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/NotesLumoraDIR.TXT ${PROJECT_SOURCE_DIR}/README.md
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumora)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumora/demo)
+# The directory screen's notes, which the program gives each start-up folder that lacks
+# them, and the demo message: data of the program, beside it in share/lumora (a system may
+# leave share/doc out of its installs).
+install(FILES ${PROJECT_SOURCE_DIR}/docs/NotesLumoraDIR.TXT DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora/demo)
+# What Debian asks of every package's documentation folder: the copyright and a changelog,
+# compressed reproducibly.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    COMMAND gzip -9nf -k ${PROJECT_BINARY_DIR}/packaging/changelog
+    DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog)
+add_custom_target(lumora_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
+    ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumora)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumora)
 set(CPACK_PACKAGE_VENDOR "Lumora")
-set(CPACK_PACKAGE_CONTACT "Lumora developers <lumora@localhost>")
+set(CPACK_PACKAGE_CONTACT "Lumora developers <dev@lumora.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Messages, animations and static text for chains of LED dot-matrix displays")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Lumora composes moving messages, animations and static text for a chain of up to 128 "
-    "5 x 7 LED dot-matrix displays and sends them over a serial port at 9600 baud. The "
-    "package also holds chain-sim, a stand-in for the chain on a pseudo-terminal.")
+# One string (a CMake list would show its ";" in the text), in lines that fit a terminal.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Lumora composes moving messages, animations and static text for a chain of up"
+    "to 128 5 x 7 LED dot-matrix displays and sends them over a serial port at 9600"
+    "baud. The package also holds chain-sim, a stand-in for the chain on a"
+    "pseudo-terminal.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "")

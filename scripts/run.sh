@@ -23,12 +23,43 @@ mkdir -p "$DEMO"
 # it ends with the run, also when the run is killed.
 exec 9>>"$DEMO/.run.lock"
 if ! flock -n 9; then
-    echo "Lumora is already running from $DEMO (run command $(cat "$DEMO/.run.lock" 2>/dev/null))."
+    echo "Lumora is already running from $DEMO (started by the run command whose process id"
+    echo "is $(cat "$DEMO/.run.lock" 2>/dev/null))."
     echo "Close that Lumora first (Final Exit); two runs in one folder would share the"
     echo "simulator's link and port map. Nothing was changed."
     exit 3
 fi
 echo "$$" >"$DEMO/.run.lock"
+
+# What the two programs need from the session, and nothing that outlives them. Without a
+# session bus, Qt has dbus-launch start a bus for each program, which stays running after it;
+# the run has them start none. Without a runtime folder Qt says so at each start; the run
+# gives them a private one (mode 700), removed at its end.
+SIM=""
+RUNTIME=""
+cleanup() {
+    if [ -n "$SIM" ]; then
+        kill "$SIM" 2>/dev/null
+        wait "$SIM" 2>/dev/null
+        SIM=""
+    fi
+    if [ -n "$RUNTIME" ]; then
+        rm -rf "$RUNTIME"
+        RUNTIME=""
+    fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+# A user session's bus at its standard place is found without the variable.
+if [ -z "$DBUS_SESSION_BUS_ADDRESS" ] && ! [ -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]; then
+    DBUS_SESSION_BUS_ADDRESS=disabled:
+    export DBUS_SESSION_BUS_ADDRESS
+fi
+if [ -z "$XDG_RUNTIME_DIR" ]; then
+    RUNTIME=$(mktemp -d "${TMPDIR:-/tmp}/lumora-runtime.XXXXXX")
+    XDG_RUNTIME_DIR=$RUNTIME
+    export XDG_RUNTIME_DIR
+fi
 
 FIRST_START=0
 [ -e "$DEMO/LumoraClear.sys" ] || FIRST_START=1
@@ -61,7 +92,6 @@ if [ -x "$TOP/build/tools/chain-sim/chain-sim" ]; then
     "$TOP/build/tools/chain-sim/chain-sim" --link "$DEMO/chain-pty" --window \
         --geometry 300x760-0+0 --columns "$COLUMNS" --log "$DEMO/chain-sim.log" 9>&- &
     SIM=$!
-    trap 'kill $SIM 2>/dev/null' EXIT INT TERM
     i=0
     while [ ! -e "$DEMO/chain-pty" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
     printf 'COM1=%s\r\nCOM2=%s\r\n' "$DEMO/chain-pty" "$DEMO/chain-pty" >LumoraPorts.sys

@@ -1,3 +1,4 @@
+#include "files/FileNames.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
 #include "platform/TextEditor.h"
@@ -5,9 +6,11 @@
 #include "protocol/SerialPortList.h"
 #include "screens/Lumora.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/TextWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,18 +35,33 @@ int main(int argc, char* argv[])
         return 2;
     }
 #endif
+#if defined(Q_OS_LINUX)
+    // With no session bus to be found, Qt has dbus-launch start one, which stays running after
+    // the program has ended; the program does without. A user session's bus at its standard
+    // place is found without the variable.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")).exists())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
 
     QtDialogs dialogs;
     SystemClock clock;
-    SystemTextEditor editor;
+    SystemTextEditor systemEditor;
+    // Without a text editor the system can start, Lumora's own text window opens the file.
+    FallbackTextEditor editor(systemEditor, dialogs, FileNames::readAsLatin1);
     QtSerialBackendFactory serial;
     SystemDriveList drives;
     QtSerialPortList ports;
-    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), &ports});
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral(LUMORA_DATA_FROM_PROGRAM));
+    Lumora lumora({dialogs, clock, editor, serial, drives, QDir::currentPath(), &ports,
+                   QDir::cleanPath(installed)});
     endThrough(lumora);
     if (!lumora.start())
         return 1;
-    return app.exec();
+    const int rc = app.exec();
+    editor.closeAll();
+    return rc;
 }

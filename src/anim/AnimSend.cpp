@@ -55,7 +55,8 @@ void AnimSend::sendAnimation()
     }
 
     // The pause comes after the address, before the first frame byte.
-    const DownloadResult result = DownloadRunner::run(m_serial, plan.bytes, animSendStep);
+    const DownloadResult result =
+        DownloadRunner::run(m_serial, plan.bytes, animSendStep, DownloadRunner::Kind::Download);
     if (!result.complete()) {
         // A failure was reported by the link; a stop says how far it got. The screen stays
         // as it was, but for an earlier send's confirmation.

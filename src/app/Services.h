@@ -20,4 +20,7 @@ struct Services
     SerialBackendFactory& serial;
     DriveList& drives;
     QString startupFolder;
+    // Where an installed program keeps the files it gives a start-up folder that lacks them
+    // (the notes file); empty for a program run from its build folder.
+    QString installedFiles = {};
 };

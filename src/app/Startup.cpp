@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/NotesFile.h"
+
 #include "app/AppState.h"
 #include "app/ErrorSink.h"
 #include "app/Services.h"
@@ -227,6 +229,9 @@ void Startup::firstRunHandling()
     }
     m_state.DefaultPath = Paths::systemDriveRoot();
     m_firstRun = true;
+    // The first run of an installed program puts the notes where NOTES looks for them; a
+    // folder that cannot take them is told so by NOTES itself.
+    NotesFile::provide(m_services);
     saveDefaults();
 }
 

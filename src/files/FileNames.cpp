@@ -21,6 +21,12 @@ QString newFilePrefix(Screen screen)
     return prefixes[screen];
 }
 
+bool readAsLatin1(const QString& fileName)
+{
+    return fileName.startsWith(listingPrefix(Screen::Main), Qt::CaseInsensitive) ||
+           fileName.startsWith(listingPrefix(Screen::Animation), Qt::CaseInsensitive);
+}
+
 QString listingPattern(Screen screen, bool filterOn, const QString& filterText,
                        const QString& filePattern)
 {

@@ -17,6 +17,11 @@ QString listingPrefix(Screen screen);
 // The prefix that Make File gives a new file: "LEDgraphic", "LEDAnim", "LEDStatic".
 QString newFilePrefix(Screen screen);
 
+// True for the files whose readers take their bytes as Latin-1 whatever they hold (moving
+// messages and animations, by their listing prefixes, case ignored); static text and other
+// files are read as UTF-8 when their bytes are valid UTF-8.
+bool readAsLatin1(const QString& fileName);
+
 // The file list's pattern: the prefix, the filter text while the filter is on, and the
 // ending (FilePattern), in that order.
 QString listingPattern(Screen screen, bool filterOn, const QString& filterText,

@@ -10,11 +10,10 @@
 #include "platform/Paths.h"
 #include "platform/TextEditor.h"
 #include "platform/TextIO.h"
+#include "app/NotesFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-static const QString NotesFileName = QStringLiteral("NotesLumoraDIR.TXT");
 
 NewFiles::NewFiles(AppState& state, Services& services, DirectoryScreen& screen)
     : m_state(state), m_services(services), m_screen(screen)
@@ -88,8 +87,10 @@ void NewFiles::makeFile()
 
 void NewFiles::openNotes()
 {
-    ReportedStep step(m_state, m_services.errors, NotesFileName);
-    const QString path = Paths::join(m_services.startupFolder, NotesFileName);
+    ReportedStep step(m_state, m_services.errors, NotesFile::name());
+    // A start-up folder without the notes gets the installed program's copy first.
+    NotesFile::provide(m_services);
+    const QString path = Paths::join(m_services.startupFolder, NotesFile::name());
     AppError error;
     if (!probeFile(path, nullptr, &error)) {
         step.failed(error);

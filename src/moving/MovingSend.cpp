@@ -82,7 +82,8 @@ void MovingSend::sendMovingMessage()
     }
     QList<WireByte> bytes{{MovingDownloadCommand, true}};
     bytes += DownloadRunner::answered(plan.bytes);
-    const DownloadResult sent = DownloadRunner::run(m_serial, bytes);
+    const DownloadResult sent =
+        DownloadRunner::run(m_serial, bytes, {}, DownloadRunner::Kind::Download);
     if (!sent.complete()) {
         // A failure was reported by the link; a stop says how far it got. The screen keeps
         // what it showed.
@@ -114,9 +115,10 @@ void MovingSend::sendMovingMessage()
                                (total ? QString::number(*total) : QString()));
     m_editor.saveBlock().setSaveStart(0);
     m_editor.saveBlock().setSaveEnd(qBound(0, column - 1, Grid::Columns - 1));
-    finishedMessage();
-    // A chain that did not answer is not reported as a success without a word.
+    // A chain that did not answer is not reported as a success without a word, and the
+    // user hears of it before "Finished sending", not after it.
     DownloadReport::tell(m_services.dialogs, sent, int(bytes.size()));
+    finishedMessage();
 }
 
 void MovingSend::finishedMessage()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class QFileDevice;
 
 // The fixed error numbers that the error screen and the handlers know.
@@ -26,8 +28,16 @@ constexpr int PathNotFound = 76;
 // A failure as a handler sees it: one number of the fixed scheme and the platform's text.
 struct AppError
 {
+    AppError() = default;
+    AppError(int n, QString text, QString ownHint = QString())
+        : number(n), description(std::move(text)), hint(std::move(ownHint))
+    {}
+
     int number = 0;
     QString description;
+    // The failure's own hint for the error screen, in place of the one its number gives (a
+    // serial line's failure is no disk's); empty for most failures.
+    QString hint;
 
     bool isSet() const { return number != 0; }
 };

@@ -4,6 +4,13 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace PortNames {
 
 QString platformName(int comPort)
@@ -100,6 +107,28 @@ QString choiceText(const QString& device, const QString& description)
     return description.isEmpty()
                ? shownCell(device)
                : QStringLiteral("%1 - %2").arg(shownCell(device), shownCell(description));
+}
+
+QString notASerialLine(const QString& device, const QString& why)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0)
+        return QString();
+    // A terminal device refuses the line settings with ENOTTY when it is no terminal.
+    const bool noTerminal = why.contains(QString::fromLocal8Bit(std::strerror(ENOTTY)));
+    if (S_ISCHR(st.st_mode) && !noTerminal)
+        return QString();
+    const QString kind = S_ISDIR(st.st_mode)    ? QStringLiteral("a folder")
+                         : S_ISREG(st.st_mode)  ? QStringLiteral("a file")
+                         : S_ISFIFO(st.st_mode) ? QStringLiteral("a pipe")
+                                                : QStringLiteral("another kind of device");
+    return QStringLiteral("%1 is not a serial line but %2 (%3)").arg(device, kind, why);
+#else
+    Q_UNUSED(device);
+    Q_UNUSED(why);
+    return QString();
+#endif
 }
 
 QString permissionHint(const QString& device)

@@ -44,6 +44,11 @@ QString choiceText(const QString& device, const QString& description);
 // One cell of the Ports window's table: the system's text as a short quote on one line.
 QString shownCell(const QString& text);
 
+// When `device` is there but is no serial line (a file, a folder, a pipe, a device that takes
+// no line settings), the report that says so, with the system's reason `why`; empty when the
+// failure to open it is of another kind (a missing or busy port).
+QString notASerialLine(const QString& device, const QString& why);
+
 // What a user who may not open `device` does about it, to follow the platform's own text.
 QString permissionHint(const QString& device);
 

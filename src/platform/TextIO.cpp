@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cmath>
@@ -355,7 +356,10 @@ bool nameExists(const QString& path)
 bool writeFileAtomic(const QString& path, const QByteArray& bytes, AppError* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write the system takes only in part (a full disk, a size limit)
+    // shows in the count written: through the buffer, the commit took it for a success and
+    // put the cut file in the old one's place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = fileError(file);
         return false;
@@ -453,6 +457,13 @@ QString threeDigitForm(long long number)
 {
     const QString digits = QStringLiteral("00") + QString::number(number);
     return digits.right(3);
+}
+
+bool isUtf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(bytes); // the decoder works when its result is taken
+    return !utf8.hasError();
 }
 
 QString shortQuote(QStringView text, qsizetype most)

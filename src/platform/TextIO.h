@@ -70,6 +70,9 @@ long long roundHalfEven(double value);
 // The number's digits with "0" added on the left, cut to the last three characters.
 QString threeDigitForm(long long number);
 
+// True when the bytes are valid UTF-8 throughout (an empty text is).
+bool isUtf8(const QByteArray& bytes);
+
 // At most `most` characters of a text read from outside, for showing it: a longer text keeps
 // its beginning and its end, joined by an ellipsis, so a huge line can neither fill a report
 // nor take seconds to lay out. Shorter texts come back unchanged.

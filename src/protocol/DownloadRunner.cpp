@@ -2,9 +2,10 @@
 
 #include "platform/Dialogs.h"
 #include "protocol/Exchange.h"
+#include "protocol/OrvexSerial.h"
 
 DownloadResult DownloadRunner::run(OrvexSerial& serial, const QList<WireByte>& plan,
-                                   const std::function<void(int)>& afterEach)
+                                   const std::function<void(int)>& afterEach, Kind kind)
 {
     DownloadResult result;
     Exchange x(serial, int(plan.size()));
@@ -18,6 +19,8 @@ DownloadResult DownloadRunner::run(OrvexSerial& serial, const QList<WireByte>& p
             result.stoppedByUser = true;
             break;
         }
+        if (kind == Kind::Download)
+            serial.setDownloadProgress(x.bytesSent(), int(plan.size()));
         if (!x.send(plan.at(i).byte, plan.at(i).answered)) {
             result.failed = true;
             break;
@@ -27,6 +30,7 @@ DownloadResult DownloadRunner::run(OrvexSerial& serial, const QList<WireByte>& p
         if (afterEach)
             afterEach(int(i));
     }
+    serial.setDownloadProgress(0, 0);
     result.sent = x.bytesSent();
     result.unanswered = x.unanswered();
     x.end();

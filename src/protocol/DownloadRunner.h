@@ -30,8 +30,12 @@ struct DownloadResult
 class DownloadRunner
 {
 public:
+    // A command, or one of the three downloads, whose write failure is reported with how many
+    // of its bytes went out.
+    enum class Kind { Command, Download };
     static DownloadResult run(OrvexSerial& serial, const QList<WireByte>& plan,
-                              const std::function<void(int index)>& afterEach = {});
+                              const std::function<void(int index)>& afterEach = {},
+                              Kind kind = Kind::Command);
 
     // Every byte of a text or block answered, as the downloads send their message bytes.
     static QList<WireByte> answered(const QByteArray& bytes);

@@ -109,6 +109,14 @@ void OrvexSerial::open()
         if (m_backend->openDeniedPermission())
             why += QStringLiteral(". ") + PortNames::permissionHint(device);
         m_backend.reset();
+        // A name that is there but is no serial line (a file, a folder, another kind of
+        // device) is told as such, not as a drive that is not ready.
+        const QString notALine = PortNames::notASerialLine(device, why);
+        if (!notALine.isEmpty()) {
+            fail(ErrorNumber::DeviceUnavailable, notALine,
+                 QStringLiteral("Not a serial line: choose the chain's port in the Ports window"));
+            return;
+        }
         fail(ErrorNumber::DeviceUnavailable, why);
         return;
     }
@@ -116,14 +124,21 @@ void OrvexSerial::open()
     m_link = LinkState::Open;
 }
 
-void OrvexSerial::fail(int number, const QString& why)
+void OrvexSerial::setDownloadProgress(int sent, int total)
+{
+    m_downloadSent = sent;
+    m_downloadTotal = total;
+}
+
+void OrvexSerial::fail(int number, const QString& why, const QString& hint)
 {
     if (m_backend) {
         m_backend->close();
         m_backend.reset();
     }
     m_link = LinkState::Failed;
-    m_services.errors.report(AppError{number, QStringLiteral("%1: %2").arg(m_description, why)});
+    m_services.errors.report(
+        AppError{number, QStringLiteral("%1: %2").arg(m_description, why), hint});
 }
 
 void OrvexSerial::Flush()
@@ -154,7 +169,17 @@ bool OrvexSerial::transmitByte(std::uint8_t byte)
     m_state.ActionText = m_sendingText;
     QString why;
     if (!m_backend->write(static_cast<char>(byte), &why)) {
-        fail(ErrorNumber::DeviceIo, why);
+        const QString hint = QStringLiteral(
+            "The serial line to the chain went away: check the cable and the chain's power");
+        if (m_downloadTotal > 0)
+            why = QStringLiteral("the line went away after %1 of %2 bytes had gone out (%3); "
+                                 "the port is closed. The displays may hold part of the "
+                                 "message, or may take the next command as part of it: send "
+                                 "it again.")
+                      .arg(m_downloadSent)
+                      .arg(m_downloadTotal)
+                      .arg(why);
+        fail(ErrorNumber::DeviceIo, why, hint);
         return false;
     }
     return true;

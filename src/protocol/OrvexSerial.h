@@ -92,6 +92,10 @@ public:
     // The port as the user knows it, e.g. "COM1 (/dev/ttyUSB0)"; set when the port opens.
     QString portDescription() const { return m_description; }
 
+    // While a download runs: how many of its bytes have gone out, so that a line that goes
+    // away is reported with the count, as a stop is told. A total of 0 ends it.
+    void setDownloadProgress(int sent, int total);
+
     int receiveWait() const { return m_receiveWait; }
     // Tests and benchmarks shorten the wait; the program always uses ReceiveWaitMs.
     void setReceiveWait(int ms) { m_receiveWait = ms; }
@@ -105,7 +109,7 @@ public:
 
 private:
     void open();
-    void fail(int number, const QString& why);
+    void fail(int number, const QString& why, const QString& hint = QString());
 
     AppState& m_state;
     Services& m_services;
@@ -114,6 +118,8 @@ private:
     QString m_device;
     QString m_description;
     QString m_sendingText;
+    int m_downloadSent = 0;
+    int m_downloadTotal = 0;
     ExchangeObserver* m_observer = nullptr;
     int m_receiveWait = ReceiveWaitMs;
 

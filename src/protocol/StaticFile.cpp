@@ -6,13 +6,6 @@
 
 namespace StaticFile {
 
-static bool isUtf8(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8(bytes); // the decoder works when its result is taken
-    return !utf8.hasError();
-}
-
 static QString decodeAs(bool utf8, const QByteArray& bytes)
 {
     if (!utf8)

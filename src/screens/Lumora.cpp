@@ -30,7 +30,8 @@ private:
 Lumora::Lumora(const Platform& platform)
     : m_dialogs(platform.dialogs), m_errorChannel(std::make_unique<ErrorChannel>(*this)),
       m_services(new Services{platform.dialogs, platform.clock, platform.editor, *m_errorChannel,
-                              platform.serial, platform.drives, platform.startupFolder}),
+                              platform.serial, platform.drives, platform.startupFolder,
+                              platform.installedFiles}),
       m_directory(std::make_unique<DirectoryScreen>(m_state, *m_services)),
       m_ownPortList(platform.ports ? nullptr : std::make_unique<QtSerialPortList>()),
       m_portList(platform.ports ? *platform.ports : *m_ownPortList)

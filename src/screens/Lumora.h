@@ -45,6 +45,8 @@ public:
         QString startupFolder;
         // What the Ports window lists; none: the ports that Qt Serial Port finds.
         const SerialPortList* ports = nullptr;
+        // Services::installedFiles.
+        QString installedFiles = {};
     };
 
     explicit Lumora(const Platform& platform);

@@ -207,7 +207,9 @@ void LumoraShowError::waitresponse(const AppError& error)
                          QStringLiteral("Error number ") + QString::number(error.number));
     Controls::setCaption(m_actionLine, shortQuote(m_state.ActionText, ShownMost));
     ++m_reports;
-    Controls::setCaption(m_vantorLine, vantorMessage(error.number, m_state.ActionText));
+    Controls::setCaption(m_vantorLine, error.hint.isEmpty()
+                                           ? vantorMessage(error.number, m_state.ActionText)
+                                           : error.hint);
     m_state.ActionText.clear();
     fitToText();
     // Files are opened and closed within each handler, so none is left open here.

@@ -38,7 +38,8 @@ void StaticSend::sendStaticText()
         return;
     }
     const QList<WireByte> bytes = DownloadRunner::answered(plan.bytes);
-    const DownloadResult result = DownloadRunner::run(m_serial, bytes);
+    const DownloadResult result =
+        DownloadRunner::run(m_serial, bytes, {}, DownloadRunner::Kind::Download);
     if (!result.complete()) {
         // A port failure has been reported by the link; a stop says how far it got. The
         // chain did not get the whole text.

@@ -53,6 +53,34 @@ private slots:
         QVERIFY(!f.app->errorScreen().isVisible());
     }
 
+    // An installed program started in an empty folder gives it the notes file, so NOTES works
+    // there; a notes file the folder has is never replaced, at the first run or later.
+    void theFirstRunOfAnInstalledProgramBringsTheNotes()
+    {
+        QTemporaryDir installed;
+        QFile shipped(installed.filePath(QStringLiteral("NotesLumoraDIR.TXT")));
+        QVERIFY(shipped.open(QIODevice::WriteOnly));
+        shipped.write("Notes as shipped\r\n");
+        shipped.close();
+
+        LumoraFixture f;
+        f.installedFiles = installed.path();
+        QVERIFY(f.start());
+        QCOMPARE(f.readFile(QStringLiteral("NotesLumoraDIR.TXT")),
+                 QByteArray("Notes as shipped\r\n"));
+        f.writeFile(QStringLiteral("NotesLumoraDIR.TXT"), "My own notes\r\n");
+        f.app.reset();
+        QVERIFY(f.start());
+        QCOMPARE(f.readFile(QStringLiteral("NotesLumoraDIR.TXT")), QByteArray("My own notes\r\n"));
+
+        LumoraFixture own;
+        own.installedFiles = installed.path();
+        own.writeFile(QStringLiteral("NotesLumoraDIR.TXT"), "Kept\r\n");
+        QVERIFY(own.start());
+        QCOMPARE(own.startup.texts(), QStringList{Startup::welcomeText()}); // a first run
+        QCOMPARE(own.readFile(QStringLiteral("NotesLumoraDIR.TXT")), QByteArray("Kept\r\n"));
+    }
+
     void welcomeTextIsExact()
     {
         QCOMPARE(

@@ -130,6 +130,53 @@ private slots:
                  qPrintable(rig.status()));
         QVERIFY(rig.status().contains(QStringLiteral("animation rate not received yet")));
     }
+
+    // An animation's download carries its rate: the status shows it while the animation
+    // plays, until a rate command sent later takes its place.
+    void animationRateFromTheDownload()
+    {
+        Rig rig;
+        QList<int> anim{7, 131};
+        for (int j = 0; j < 35; ++j)
+            anim << 129;
+        anim << 138 << 9 << 14; // rate byte 138: rate 10
+        rig.feed(anim);
+        QVERIFY2(rig.status().contains(QStringLiteral("animation rate 10,")),
+                 qPrintable(rig.status()));
+        QTest::qWait(5); // the rate command comes later than the download
+        rig.feed({11, 30});
+        QVERIFY2(rig.status().contains(QStringLiteral("animation rate 30,")),
+                 qPrintable(rig.status()));
+    }
+
+    // At the run command's size (300 x 760, 16 displays a row) the rows take the window's
+    // width and every display's number is drawn at a size that reads.
+    void theRunCommandsWindowReads()
+    {
+        ChainParser parser;
+        QElapsedTimer clock;
+        clock.start();
+        ViewSettings view;
+        view.columns = 16;
+        ChainWindow window(parser.state(), view, clock, QStringLiteral("demo/chain-pty"));
+        window.resize(300, 760);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const ChainPanel* panel = window.panel();
+        const ChainPanel::Layout& l = panel->layout();
+        QVERIFY2(l.numberPx >= 8, qPrintable(QString::number(l.numberPx)));
+        const QRectF rows = panel->cellRect(16).united(panel->cellRect(1));
+        QVERIFY2(rows.width() >= 0.9 * panel->width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(rows.width()).arg(panel->width())));
+        // Numbers do not run into each other: each fits its display's width, or only the
+        // first display of each board is numbered, in the width of the board.
+        QFont f = panel->font();
+        f.setPixelSize(l.numberPx);
+        const int widest = QFontMetrics(f).horizontalAdvance(QStringLiteral("128"));
+        QVERIFY(widest < (l.everyNumber ? l.cellW : 3 * l.cellW));
+        // All eight rows are inside the panel.
+        QVERIFY(panel->rect().contains(panel->cellRect(128).toAlignedRect()));
+    }
 };
 
 QTEST_MAIN(TestChainWindow)

@@ -182,6 +182,22 @@ private slots:
         QVERIFY(fx.state.ActionText.isEmpty());
     }
 
+    // A start-up folder that has no notes (the installed program's first run was elsewhere)
+    // gets the installed copy at NOTES, and the editor opens that copy.
+    void notesComeFromTheInstalledProgram()
+    {
+        DirFixture fx;
+        QTemporaryDir installed;
+        fx.touch(installed.path(), "NotesLumoraDIR.TXT", "Shipped\r\n");
+        fx.services.installedFiles = installed.path();
+        QTest::mouseClick(fx.find<QPushButton>("Notes"), Qt::LeftButton);
+        QVERIFY(fx.errors.reports.isEmpty());
+        const QString copy = Paths::join(fx.services.startupFolder, "NotesLumoraDIR.TXT");
+        QCOMPARE(fx.editor.opened, QStringList{copy});
+        QCOMPARE(DirFixture::read(copy), QByteArray("Shipped\r\n"));
+        QVERIFY(fx.state.ActionText.isEmpty());
+    }
+
     void theShippedNotesFileIsPlainCrLfText()
     {
         const QByteArray notes = DirFixture::read(

@@ -227,8 +227,9 @@ private slots:
                  7 - unanswered);
         const QStringList texts = f.dialogs.texts();
         QCOMPARE(texts.size(), 2);
-        QVERIFY(texts.at(0).startsWith(QStringLiteral("Finished sending.")));
-        QCOMPARE(texts.at(1),
+        // The count comes before "Finished sending".
+        QVERIFY(texts.at(1).startsWith(QStringLiteral("Finished sending.")));
+        QCOMPARE(texts.at(0),
                  QStringLiteral("%1 of the 7 bytes sent got no answer from the chain.\r\n"
                                 "The chain may not have taken the message: check the displays "
                                 "and the cable, and send it again if needed.")

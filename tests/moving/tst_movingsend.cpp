@@ -438,9 +438,9 @@ private slots:
         QCOMPARE(f->dialogs.lastText(), Finished);
     }
 
-    // A chain that does not answer still gets every byte, and the user hears of it after the
+    // A chain that does not answer still gets every byte, and the user hears of it before the
     // final message.
-    void unansweredBytesAreReportedAfterTheFinalMessage()
+    void unansweredBytesAreReportedBeforeTheFinalMessage()
     {
         f->writeFile("LEDGraphSend.txt", "002,030\r\nAB\r\n");
         f->serial.reply.clear();
@@ -448,12 +448,12 @@ private slots:
         QCOMPARE(f->serial.bytes(), QByteArray("\x04\x04\x1E"
                                                "AB"));
         QCOMPARE(f->dialogs.events, QStringList({"beep", "box", "beep", "box"}));
-        QCOMPARE(f->dialogs.boxes.at(0).text, Finished);
-        QCOMPARE(f->dialogs.boxes.at(1).text,
+        QCOMPARE(f->dialogs.boxes.at(1).text, Finished);
+        QCOMPARE(f->dialogs.boxes.at(0).text,
                  QStringLiteral("5 of the 5 bytes sent got no answer from the chain.\r\n"
                                 "The chain may not have taken the message: check the displays "
                                 "and the cable, and send it again if needed."));
-        QCOMPARE(f->dialogs.boxes.at(1).icon, Icon::Exclamation);
+        QCOMPARE(f->dialogs.boxes.at(0).icon, Icon::Exclamation);
     }
 
     void progressWhileSending()

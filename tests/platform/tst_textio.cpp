@@ -1,6 +1,11 @@
 #include "platform/TextIO.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +108,35 @@ private slots:
         QCOMPARE(e.number, 53);
         QVERIFY(!readFileLines(missing, &lines, &e));
         QCOMPARE(e.number, 76);
+    }
+
+    // The system takes only part of the bytes (here: a limit on how large a file may grow,
+    // as a full disk does): the write is reported and the old file stays whole. Qt's
+    // buffered save file took the short write at its commit for a success, and the cut
+    // file replaced the old one.
+    void aWriteCutShortKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LEDGraphBig.txt"));
+        AppError e;
+        QVERIFY(writeFileAtomic(path, "old\r\n", &e));
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = writeFileAtomic(path, QByteArray(5000, 'x'), &e);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!written);
+        QVERIFY(e.isSet());
+        QVERIFY(!e.description.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("LEDGraphBig.txt")});
     }
 };
 

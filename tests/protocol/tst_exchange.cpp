@@ -5,10 +5,14 @@
 #include "protocol/Exchange.h"
 #include "protocol/OrvexSerial.h"
 
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 class TestExchange : public QObject
 {
@@ -20,6 +24,9 @@ private slots:
     void bytesEachFollowedByOneReceive();
     void missingPortGivesOneReportAndReopens();
     void failedWriteGivesOneReportAndClosesPort();
+    void aLineLostInADownloadIsToldWithTheCount();
+    void aNameThatIsNoSerialLineIsToldAsSuch_data();
+    void aNameThatIsNoSerialLineIsToldAsSuch();
     void badMapLineIsReportedNotGuessed_data();
     void badMapLineIsReportedNotGuessed();
     void secondExchangeCannotStartWhileOneRuns();
@@ -153,6 +160,92 @@ void TestExchange::failedWriteGivesOneReportAndClosesPort()
              QStringLiteral("Sending to serial port COM1 (/dev/ttyS0)"));
     QCOMPARE(x.bytesSent(), 1);
     QCOMPARE(serial.linkState(), OrvexSerial::LinkState::Closed);
+}
+
+// A chain that goes away in the middle of a download: the one report says so, with how many
+// of how many bytes went out, as a stop is told, and hints at the line, not at a disk. A
+// command's report stays the platform's text.
+void TestExchange::aLineLostInADownloadIsToldWithTheCount()
+{
+    LinkFixture f;
+    f.serial.failWriteAt = 5;
+    OrvexSerial serial(f.state, f.services);
+    const DownloadResult r = DownloadRunner::run(
+        serial, DownloadRunner::answered("\x04\x09\x1EHELLO!"), {}, DownloadRunner::Kind::Download);
+    QVERIFY(r.failed);
+    QCOMPARE(r.sent, 5);
+    QCOMPARE(f.errors.reports.size(), 1);
+    const AppError& e = f.errors.reports[0].error;
+    QCOMPARE(e.number, 57);
+    QCOMPARE(e.description,
+             QStringLiteral("COM1 (/dev/ttyS0): the line went away after 5 of 9 bytes had gone out "
+                            "(Input/output error); the port is closed. The displays may hold part "
+                            "of the message, or may take the next command as part of it: send it "
+                            "again."));
+    QCOMPARE(e.hint, QStringLiteral("The serial line to the chain went away: check the cable "
+                                    "and the chain's power"));
+    QCOMPARE(serial.linkState(), OrvexSerial::LinkState::Closed);
+
+    // The next command is a command again.
+    f.serial.clear();
+    f.serial.failWriteAt = 0;
+    DownloadRunner::run(serial, {{20, true}});
+    QCOMPARE(f.errors.reports.size(), 2);
+    QCOMPARE(f.errors.reports[1].error.description,
+             QStringLiteral("COM1 (/dev/ttyS0): Input/output error"));
+}
+
+void TestExchange::aNameThatIsNoSerialLineIsToldAsSuch_data()
+{
+    QTest::addColumn<QString>("kind"); // what the map's COM1 names
+    QTest::addColumn<QString>("why");  // the serial library's reason
+    QTest::addColumn<QString>("said"); // empty: the reason as it came
+    QTest::newRow("a file") << "file"
+                            << "Inappropriate ioctl for device"
+                            << "a file";
+    QTest::newRow("a folder") << "folder"
+                              << "Is a directory"
+                              << "a folder";
+    QTest::newRow("a device that is no terminal")
+        << "/dev/null" << QString::fromLocal8Bit(std::strerror(ENOTTY)) << "another kind of device";
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory"
+                             << "";
+}
+
+void TestExchange::aNameThatIsNoSerialLineIsToldAsSuch()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QFETCH(QString, said);
+    LinkFixture f;
+    QString device = kind.startsWith(u'/') ? kind : f.dir.filePath(QStringLiteral("line-") + kind);
+    if (kind == QStringLiteral("file")) {
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (kind == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkdir(device));
+    }
+    writeMap(f, "COM1=" + QFile::encodeName(device) + "\r\n");
+    f.serial.failOpen = true;
+    f.serial.openError = why;
+    OrvexSerial serial(f.state, f.services);
+    Exchange x(serial, 1);
+    QVERIFY(!x.begin());
+    QCOMPARE(f.errors.reports.size(), 1);
+    const AppError& e = f.errors.reports[0].error;
+    QCOMPARE(e.number, 68);
+    const QString port = QStringLiteral("COM1 (%1): ").arg(device);
+    if (said.isEmpty()) {
+        QCOMPARE(e.description, port + why);
+        QVERIFY(e.hint.isEmpty());
+    } else {
+        QCOMPARE(e.description,
+                 port +
+                     QStringLiteral("%1 is not a serial line but %2 (%3)").arg(device, said, why));
+        QCOMPARE(e.hint, QStringLiteral("Not a serial line: choose the chain's port in the "
+                                        "Ports window"));
+    }
 }
 
 void TestExchange::badMapLineIsReportedNotGuessed_data()

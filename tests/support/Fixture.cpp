@@ -26,9 +26,9 @@ QByteArray LumoraFixture::readFile(const QString& name) const
 
 bool LumoraFixture::start()
 {
-    app = std::make_unique<Lumora>(
-        Lumora::Platform{dialogs, clock, editor, serialFactory ? *serialFactory : serial, drives,
-                         startupFolder.isEmpty() ? dir.path() : startupFolder, &ports});
+    app = std::make_unique<Lumora>(Lumora::Platform{
+        dialogs, clock, editor, serialFactory ? *serialFactory : serial, drives,
+        startupFolder.isEmpty() ? dir.path() : startupFolder, &ports, installedFiles});
     if (beforeStart)
         beforeStart(*app);
     const bool started = app->start();

@@ -36,6 +36,8 @@ struct LumoraFixture
     QTemporaryDir dir;
     // The start-up folder as the program is given it; empty for `dir`.
     QString startupFolder;
+    // Where the installed program's own files are (none: a program run from its build).
+    QString installedFiles;
     FakeDialogs dialogs;
     FakeDialogs startup;
     FakeClock clock;

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/inotify.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,10 +42,6 @@ ChainLine::ChainLine(ChainParser& parser, const AnswerOptions& answers, RecordSi
     : m_parser(parser), m_policy(answers), m_sink(std::move(sink))
 {
     m_clock.start();
-    // A pseudo-terminal that nobody holds open reads as an error, so it is looked at on a
-    // timer until the PC opens it.
-    m_closedPoll.setInterval(10);
-    connect(&m_closedPoll, &QTimer::timeout, this, &ChainLine::service);
     m_gap.setSingleShot(true);
     connect(&m_gap, &QTimer::timeout, this, &ChainLine::onGap);
     m_answerTimer.setSingleShot(true);
@@ -56,6 +53,8 @@ ChainLine::~ChainLine()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+    if (m_watchFd >= 0)
+        ::close(m_watchFd);
 }
 
 bool ChainLine::openPty(QString* devicePath, QString* error)
@@ -73,8 +72,32 @@ bool ChainLine::openPty(QString* devicePath, QString* error)
     m_fd = master;
     m_pty = true;
     *devicePath = QString::fromLocal8Bit(name);
+    if (!watchOpens(*devicePath, error))
+        return false;
     start();
     return true;
+}
+
+bool ChainLine::watchOpens(const QString& device, QString* error)
+{
+    m_watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_watchFd < 0 ||
+        inotify_add_watch(m_watchFd, device.toLocal8Bit().constData(), IN_OPEN | IN_CLOSE) < 0) {
+        *error = QStringLiteral("cannot watch %1 for its opening: %2").arg(device, errnoText());
+        return false;
+    }
+    m_watch = new QSocketNotifier(m_watchFd, QSocketNotifier::Read, this);
+    connect(m_watch, &QSocketNotifier::activated, this, &ChainLine::onOpenOrClose);
+    return true;
+}
+
+void ChainLine::onOpenOrClose()
+{
+    // Only that something happened matters: the line itself says whether it is held now.
+    char events[4096];
+    while (::read(m_watchFd, events, sizeof events) > 0) {
+    }
+    service();
 }
 
 bool ChainLine::openDevice(const QString& device, QString* error)
@@ -97,7 +120,7 @@ void ChainLine::start()
     connect(m_notifier, &QSocketNotifier::activated, this, &ChainLine::service);
     if (m_pty) {
         m_notifier->setEnabled(false);
-        m_closedPoll.start();
+        service(); // held already, or not yet
     } else {
         setOpen(true);
     }
@@ -136,13 +159,8 @@ void ChainLine::setOpen(bool open)
     if (open == m_open)
         return;
     m_open = open;
-    if (m_pty) {
+    if (m_pty)
         m_notifier->setEnabled(open);
-        if (open)
-            m_closedPoll.stop();
-        else
-            m_closedPoll.start();
-    }
     if (!open) {
         // Answers still waiting would reach nobody; a later opener must not read them.
         for (size_t i = 0; i < m_answers.size(); ++i)

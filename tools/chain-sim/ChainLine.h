@@ -38,6 +38,9 @@ private:
     void onGap();
     // The PC has closed the pseudo-terminal, though its close may not have been read yet.
     bool hungUp() const;
+    // Watches the pseudo-terminal's device for the PC's opening and closing of it.
+    bool watchOpens(const QString& device, QString* error);
+    void onOpenOrClose();
     void emitAll(const QList<QJsonObject>& records);
     void start();
 
@@ -48,7 +51,10 @@ private:
     bool m_pty = false;
     bool m_open = false;
     QSocketNotifier* m_notifier = nullptr;
-    QTimer m_closedPoll;
+    // While nobody holds the pseudo-terminal its end reads as hung up without pause, so it
+    // is not watched then; the device's opens and closes are (inotify), and wake the line.
+    int m_watchFd = -1;
+    QSocketNotifier* m_watch = nullptr;
     QTimer m_gap;
     QTimer m_answerTimer;
     QElapsedTimer m_clock;

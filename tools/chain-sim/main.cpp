@@ -112,7 +112,13 @@ int main(int argc, char** argv)
         return 0;
     }
     if (p.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(p.helpText()), stdout);
+        // The parser names the program only once an application object exists; the help is
+        // printed before one is made (it needs no display).
+        const QString name = args.isEmpty() || QFileInfo(args.first()).fileName().isEmpty()
+                                 ? QStringLiteral("chain-sim")
+                                 : QFileInfo(args.first()).fileName();
+        std::fputs(qPrintable(p.helpText().replace(QStringLiteral("<executable_name>"), name)),
+                   stdout);
         return 0;
     }
 

@@ -129,6 +129,15 @@ CellColumns staticCell(const ChainState& s, int display, const ViewSettings& v)
 
 } // namespace
 
+int playedAnimationRate(const ChainState& s)
+{
+    const Animation* last = s.hasAllAnimation ? &s.allAnimation : nullptr;
+    for (const Animation& a : s.animations)
+        if (!last || a.receivedMs >= last->receivedMs)
+            last = &a;
+    return last ? animationRateOf(s, *last) : s.animationRate;
+}
+
 CellColumns displayShows(const ChainState& s, int display, const ViewSettings& v, qint64 nowMs)
 {
     switch (shownMode(s)) {

@@ -29,6 +29,11 @@ int scrollStepMs(int rate);
 // Time each animation frame shows: the rate in tens of milliseconds.
 int frameMs(int rate);
 
+// The animation rate the chain plays at now: that of the animation downloaded last (its rate
+// byte, or a rate command sent after it), the rate command's alone before any download, -1
+// before either.
+int playedAnimationRate(const ChainState& s);
+
 // What display d (1 = PIC1) shows at nowMs: the mode started last that is still started.
 CellColumns displayShows(const ChainState& s, int display, const ViewSettings& v, qint64 nowMs);
 

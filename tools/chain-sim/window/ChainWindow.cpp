@@ -1,6 +1,7 @@
 #include "ChainWindow.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -10,16 +11,35 @@
 
 namespace {
 
-constexpr int Pitch = 5;              // pixels from one LED to the next, at full size
-constexpr int CellW = 5 * Pitch + 6;  // a display with its margin
-constexpr int CellH = 7 * Pitch + 18; // room for the display number below
-constexpr int BoardGap = 8;           // between boards of four
-constexpr int Margin = 10;
-constexpr double SmallestScale = 0.4; // below this the LEDs can no longer be told apart
+// A display's proportions, in LED pitches: the LEDs with a rim around them, the room above
+// its number, the gap between boards of four and the margin around the rows.
+constexpr double CellWidth = 5.8;
+constexpr double LedTop = 0.6;
+constexpr double AboveNumber = 7.6;
+constexpr double BoardGap = 1.2;
+constexpr double MarginPitches = 0.8;
+constexpr double MinMargin = 3;
+constexpr double FullPitch = 5;     // the size the window asks for
+constexpr double SmallestPitch = 2; // below this the LEDs can no longer be told apart
+constexpr double LargestPitch = 14;
+// The numbers read at 8 pixels whatever the LEDs' size, and grow with them up to 13.
+constexpr int SmallestNumberPx = 8;
+constexpr int LargestNumberPx = 13;
 
 const QColor Lit(0xFF, 0x80, 0x00);
 const QColor Unlit(0x40, 0x28, 0x10);
 const QColor Board(0x10, 0x30, 0x10);
+const QColor Number(0xA0, 0xE0, 0xA0);
+
+int numberPxFor(double pitch)
+{
+    return qBound(SmallestNumberPx, int(std::lround(1.8 * pitch)), LargestNumberPx);
+}
+
+double numberRowFor(int px)
+{
+    return std::ceil(px * 1.35);
+}
 
 } // namespace
 
@@ -78,8 +98,69 @@ ChainPanel::ChainPanel(const ChainState& state, const ViewSettings& view,
     refresh();
 }
 
-QPoint ChainPanel::cellOrigin(int display) const
+int ChainPanel::rows() const
 {
+    const int cols = qMax(1, m_view.columns);
+    return (m_view.displays + cols - 1) / cols;
+}
+
+namespace {
+
+// The panel's width and height at LED pitch p for `cols` columns and `rows` rows.
+QSizeF extentAt(double p, int cols, int rows)
+{
+    const double margin = qMax(MinMargin, MarginPitches * p);
+    const double w = 2 * margin + cols * CellWidth * p + ((cols - 1) / 4) * BoardGap * p;
+    const double h = 2 * margin + rows * (AboveNumber * p + numberRowFor(numberPxFor(p)));
+    return {w, h};
+}
+
+} // namespace
+
+QSize ChainPanel::sizeHint() const
+{
+    return extentAt(FullPitch, qMax(1, m_view.columns), rows()).toSize();
+}
+
+QSize ChainPanel::minimumSizeHint() const
+{
+    const QSizeF s = extentAt(SmallestPitch, qMax(1, m_view.columns), rows());
+    return {int(std::ceil(s.width())), int(std::ceil(s.height()))};
+}
+
+void ChainPanel::relayout()
+{
+    const int cols = qMax(1, m_view.columns);
+    const int rowCount = rows();
+    // The largest pitch at which the rows fit both ways; the extent grows with the pitch, so
+    // halving finds it to a hundredth of a pixel.
+    double lo = 0.5, hi = LargestPitch;
+    for (int i = 0; i < 20; ++i) {
+        const double mid = (lo + hi) / 2;
+        const QSizeF e = extentAt(mid, cols, rowCount);
+        (e.width() <= width() && e.height() <= height() ? lo : hi) = mid;
+    }
+    Layout l;
+    l.pitch = lo;
+    l.cellW = CellWidth * lo;
+    l.numberPx = numberPxFor(lo);
+    l.cellH = AboveNumber * lo + numberRowFor(l.numberPx);
+    l.boardGap = BoardGap * lo;
+    l.margin = qMax(MinMargin, MarginPitches * lo);
+    const QSizeF e = extentAt(lo, cols, rowCount);
+    // Centred across; at the top, so the status below stays close to the displays.
+    l.origin = QPointF(l.margin + (width() - e.width()) / 2, l.margin);
+    QFont f = font();
+    f.setPixelSize(l.numberPx);
+    const int widest = QFontMetrics(f).horizontalAdvance(QString::number(m_view.displays));
+    // Numbers that would run into each other are given to the first display of each board.
+    l.everyNumber = widest + 3 <= l.cellW;
+    m_layout = l;
+}
+
+QRectF ChainPanel::cellRect(int display) const
+{
+    const Layout& l = m_layout;
     const int cols = qMax(1, m_view.columns);
     const int row = (display - 1) / cols;
     const int fromRight = (display - 1) % cols;
@@ -88,44 +169,14 @@ QPoint ChainPanel::cellOrigin(int display) const
     for (int k = 1; k <= fromRight; ++k)
         if ((display - k) % 4 == 0)
             ++gaps;
-    const int rowWidth = cols * CellW + ((cols - 1) / 4) * BoardGap;
-    const int x = Margin + rowWidth - (fromRight + 1) * CellW - gaps * BoardGap;
-    return {x, Margin + row * CellH};
-}
-
-QSize ChainPanel::sizeHint() const
-{
-    const int cols = qMax(1, m_view.columns);
-    const int rows = (m_view.displays + cols - 1) / cols;
-    return {2 * Margin + cols * CellW + ((cols - 1) / 4) * BoardGap, 2 * Margin + rows * CellH};
-}
-
-QSize ChainPanel::minimumSizeHint() const
-{
-    const QSize full = sizeHint();
-    return {int(std::ceil(full.width() * SmallestScale)),
-            int(std::ceil(full.height() * SmallestScale))};
-}
-
-double ChainPanel::scale() const
-{
-    const QSize full = sizeHint();
-    return qMin(double(width()) / full.width(), double(height()) / full.height());
-}
-
-QPointF ChainPanel::offset() const
-{
-    const QSize full = sizeHint();
-    const double s = scale();
-    return {(width() - full.width() * s) / 2, (height() - full.height() * s) / 2};
+    const double rowWidth = cols * l.cellW + ((cols - 1) / 4) * l.boardGap;
+    const double x = l.origin.x() + rowWidth - (fromRight + 1) * l.cellW - gaps * l.boardGap;
+    return {x, l.origin.y() + row * l.cellH, l.cellW, l.cellH};
 }
 
 QRect ChainPanel::cellOnScreen(int display) const
 {
-    const double s = scale();
-    const QPointF o = offset();
-    const QRectF r(o + QPointF(cellOrigin(display)) * s, QSizeF(CellW, CellH) * s);
-    return r.toAlignedRect().adjusted(-1, -1, 1, 1);
+    return cellRect(display).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void ChainPanel::refresh()
@@ -153,36 +204,52 @@ void ChainPanel::step()
 
 void ChainPanel::resizeEvent(QResizeEvent*)
 {
+    relayout();
     update();
 }
 
 void ChainPanel::paintEvent(QPaintEvent* event)
 {
     ++m_repaints;
+    const Layout& l = m_layout;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(offset());
-    const double s = scale();
-    p.scale(s, s);
+    // Small LEDs read best as crisp squares; from 4 pixels on they are drawn round.
+    const bool round = l.pitch >= 4;
+    p.setRenderHint(QPainter::Antialiasing, round);
     QFont f = font();
-    f.setPixelSize(9);
+    f.setPixelSize(l.numberPx);
     p.setFont(f);
+    const double rim = qMax(1.0, 0.15 * l.pitch);
+    const double led = qMax(1.0, 0.8 * l.pitch);
     for (int d = 1; d <= m_view.displays; ++d) {
         if (!event->rect().intersects(cellOnScreen(d)))
             continue;
-        const QPoint o = cellOrigin(d);
-        p.fillRect(QRect(o, QSize(CellW - 2, CellH - 4)), Board);
-        const CellColumns& cell = m_shown[size_t(d - 1)];
+        const QRectF cell = cellRect(d);
+        const QPointF o = cell.topLeft();
+        p.fillRect(
+            QRectF(o.x() + rim, o.y() + rim, cell.width() - 2 * rim, AboveNumber * l.pitch - rim),
+            Board);
+        const CellColumns& shown = m_shown[size_t(d - 1)];
         p.setPen(Qt::NoPen);
+        const double left = o.x() + (cell.width() - 5 * l.pitch) / 2;
         for (int c = 0; c < 5; ++c)
             for (int r = 0; r < 7; ++r) {
-                p.setBrush((cell[size_t(c)] >> r) & 1 ? Lit : Unlit);
-                p.drawEllipse(
-                    QRect(o.x() + 3 + c * Pitch, o.y() + 3 + r * Pitch, Pitch - 1, Pitch - 1));
+                const QRectF dot(left + c * l.pitch + (l.pitch - led) / 2,
+                                 o.y() + LedTop * l.pitch + r * l.pitch, led, led);
+                const QColor colour = (shown[size_t(c)] >> r) & 1 ? Lit : Unlit;
+                if (round) {
+                    p.setBrush(colour);
+                    p.drawEllipse(dot);
+                } else {
+                    p.fillRect(dot, colour);
+                }
             }
-        p.setPen(QColor(0x80, 0xC0, 0x80));
-        p.drawText(QRect(o.x(), o.y() + 7 * Pitch + 3, CellW - 2, 12), Qt::AlignCenter,
-                   QString::number(d));
+        if (l.everyNumber || (d - 1) % 4 == 0) {
+            p.setPen(Number);
+            p.drawText(QRectF(o.x() - l.boardGap, o.y() + AboveNumber * l.pitch,
+                              cell.width() + 2 * l.boardGap, cell.height() - AboveNumber * l.pitch),
+                       Qt::AlignHCenter | Qt::AlignTop, QString::number(d));
+        }
     }
 }
 
@@ -266,7 +333,7 @@ void ChainWindow::refresh(const QString& lastFault)
             .arg(s.modeCommands)
             .arg(modeStateName(s.moving), modeStateName(s.animation), modeStateName(s.statics))
             .arg(received(s.scrollRate, QString::number(s.scrollRate)))
-            .arg(received(s.animationRate, QString::number(s.animationRate)))
+            .arg(received(playedAnimationRate(s), QString::number(playedAnimationRate(s))))
             .arg(sync)
             .arg(s.answersSent)
             .arg(s.answersDropped));

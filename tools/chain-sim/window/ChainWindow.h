@@ -31,7 +31,9 @@ std::optional<WindowGeometry> parseGeometry(const QString& text);
 QPoint placeFrame(const WindowGeometry& g, const QSize& frameSize, const QRect& screen);
 
 // The chain as it would look: its displays in rows like the PC's static screen, PIC1 at the
-// top right, boards of four, each cell drawn as 5 x 7 LEDs. It scales to the size it is given.
+// top right, boards of four, each cell drawn as 5 x 7 LEDs with its number below. It fills
+// the width it is given (as much of the height as the rows need), and the numbers keep a
+// size that reads however small the LEDs get.
 // It repaints only the displays whose LEDs changed, and looks for changes only as often as
 // the scrolling or the animation moves on: with nothing moving it does nothing at all.
 class ChainPanel : public QWidget
@@ -47,16 +49,32 @@ public:
     // Paint events since the window was made: tests read it to see an idle window rest.
     int repaintCount() const { return m_repaints; }
 
+    // How the displays are drawn at the panel's size, in pixels: the LED pitch, a display's
+    // box (its number below the LEDs included) and the number's font size.
+    struct Layout
+    {
+        double pitch = 0;
+        double cellW = 0;
+        double cellH = 0;
+        double boardGap = 0;
+        double margin = 0;
+        int numberPx = 0;
+        bool everyNumber = true; // false: only the first display of each board is numbered
+        QPointF origin;          // top left of the rows, so they sit centred
+    };
+    const Layout& layout() const { return m_layout; }
+    // Where display d (1 = PIC1) is drawn, its number included.
+    QRectF cellRect(int display) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
     void step();
-    QPoint cellOrigin(int display) const;
+    void relayout();
+    int rows() const;
     QRect cellOnScreen(int display) const;
-    double scale() const;
-    QPointF offset() const;
 
     const ChainState& m_state;
     ViewSettings m_view;
@@ -64,6 +82,7 @@ private:
     std::array<CellColumns, 128> m_shown{};
     QTimer m_tick;
     int m_repaints = 0;
+    Layout m_layout;
 };
 
 // A label that shows the end of a long text (a path) when it has too little room.
