@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 
 #include "app/Startup.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
@@ -240,13 +241,14 @@ private slots:
         auto text = [&](const char* name) {
             return f.app->errorScreen().findChild<QLabel*>(QLatin1String(name))->text();
         };
-        QCOMPARE(text("Label3"), QStringLiteral("Error number 76"));
-        QCOMPARE(text("Label7"),
+        QCOMPARE(text(ErrorScreenNames::ErrorNumber), QStringLiteral("Error number 76"));
+        QCOMPARE(text(ErrorScreenNames::ActionLine),
                  QStringLiteral("Problem with setting LumoraDir.Dir1.Path: the History box folder "
                                 "%1, line 4 of %2, cannot be opened. Line 4 has been emptied, so "
                                 "the next start will not try it.")
                      .arg(gone, f.path(QStringLiteral("LumoraSettings.sys"))));
-        QCOMPARE(text("Label1"), QStringLiteral("Drive not ready or your disk is corrupted"));
+        QCOMPARE(text(ErrorScreenNames::VantorLine),
+                 QStringLiteral("Drive not ready or your disk is corrupted"));
         QCOMPARE(f.directory().historyText(), QString());
         // The other settings are kept.
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),
@@ -304,8 +306,9 @@ private slots:
         auto text = [&](const char* name) {
             return f.app->errorScreen().findChild<QLabel*>(QLatin1String(name))->text();
         };
-        QCOMPARE(text("Label3"), QStringLiteral("Error number %1").arg(number));
-        QCOMPARE(text("Label7"),
+        QCOMPARE(text(ErrorScreenNames::ErrorNumber),
+                 QStringLiteral("Error number %1").arg(number));
+        QCOMPARE(text(ErrorScreenNames::ActionLine),
                  QStringLiteral("Cannot find LumoraHistory.sys file, or its data is corrupted"));
         // The steps after the failure are skipped.
         QCOMPARE(f.app->state().ActionText, QString());
@@ -318,7 +321,8 @@ private slots:
         QVERIFY(QDir(f.folder()).mkdir(QStringLiteral("LumoraSettings.sys")));
         QVERIFY(f.start());
         QVERIFY(f.app->errorScreen().isVisible());
-        const auto* label7 = f.app->errorScreen().findChild<QLabel*>(QStringLiteral("Label7"));
+        const auto* label7 =
+            f.app->errorScreen().findChild<QLabel*>(QLatin1String(ErrorScreenNames::ActionLine));
         QCOMPARE(label7->text(), f.path(QStringLiteral("LumoraSettings.sys")));
         QVERIFY(f.startup.texts().contains(Startup::welcomeText()));
         QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
@@ -330,7 +334,8 @@ private slots:
         QVERIFY(QDir(f.folder()).mkdir(QStringLiteral("LumoraHistory.sys")));
         QVERIFY(f.start());
         QVERIFY(f.app->errorScreen().isVisible());
-        const auto* label7 = f.app->errorScreen().findChild<QLabel*>(QStringLiteral("Label7"));
+        const auto* label7 =
+            f.app->errorScreen().findChild<QLabel*>(QLatin1String(ErrorScreenNames::ActionLine));
         QCOMPARE(label7->text(), f.path(QStringLiteral("LumoraHistory.sys")));
         QVERIFY(!f.startup.texts().contains(Startup::welcomeText()));
     }

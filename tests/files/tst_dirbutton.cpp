@@ -3,6 +3,7 @@
 #include "files/DirectoryScreen.h"
 #include "files/FileList.h"
 #include "platform/Paths.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -255,7 +256,9 @@ private slots:
                                           QFileDevice::ExeOwner);
         QVERIFY(fx.dialogs.boxes.isEmpty());
         QVERIFY(fx.app->errorScreen().isVisible());
-        QCOMPARE(fx.app->errorScreen().findChild<QLabel*>("Label3")->text(),
+        QCOMPARE(fx.app->errorScreen()
+                     .findChild<QLabel*>(QLatin1String(ErrorScreenNames::ErrorNumber))
+                     ->text(),
                  QStringLiteral("Error number 70"));
         QVERIFY(!fx.app->dir().isVisible());
     }
