@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "files/DirectoryScreen.h"
 #include "link/PortsWindow.h"
+#include "link/PortsWindowNames.h"
 #include "platform/TextIO.h"
 #include "screens/ErrorScreenNames.h"
 #include "screens/LumoraAnim.h"
@@ -311,8 +312,9 @@ private slots:
                 PortsWindow& ports = f.app->ports();
                 ports.open();
                 ports.choice(1)->setCurrentIndex(ports.choice(1)->findData(usb.device));
-                QTest::mouseClick(findControl<QPushButton>(ports, QStringLiteral("SavePorts")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    findControl<QPushButton>(ports, QLatin1String(PortsWindowNames::Save)),
+                    Qt::LeftButton);
             } else {
                 AppState& s = f.app->state();
                 s.SelectedPath[Screen::Animation] = at(file);

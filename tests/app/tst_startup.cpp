@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 
 #include "app/Startup.h"
+#include "files/DirScreenNames.h"
 #include "screens/ErrorScreenNames.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -277,7 +278,7 @@ private slots:
         QCOMPARE((QStringList{s.FolderHistory[0], s.FolderHistory[1], s.FolderHistory[2]}),
                  (QStringList{"/A", "/B", "/A"}));
         QCOMPARE(f.directory().historyEntryCount(), 3);
-        auto* combo = f.app->dir().findChild<QComboBox*>(QStringLiteral("Combo1"));
+        auto* combo = f.app->dir().findChild<QComboBox*>(DirScreenNames::History);
         QCOMPARE((QStringList{combo->itemText(0), combo->itemText(1), combo->itemText(2)}),
                  (QStringList{"/A", "/A", "/B"}));
     }
