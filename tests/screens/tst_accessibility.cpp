@@ -11,6 +11,7 @@
 #include "link/PortsWindowNames.h"
 #include "protocol/SerialPortList.h"
 #include "platform/Paths.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -565,12 +566,12 @@ private slots:
         f.app->services().errors.report(AppError{53, QStringLiteral("No such file")});
         LumoraShowError& error = f.app->errorScreen();
         QVERIFY(QTest::qWaitForWindowActive(&error));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Exit"));
-        QVERIFY(tabTo(QStringLiteral("Label7")));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(ErrorScreenNames::Ok));
+        QVERIFY(tabTo(ErrorScreenNames::ActionLine));
         f.dialogs.clear();
         press(Qt::Key_Return);
         QCOMPARE(f.dialogs.lastText(), QStringLiteral("Full path name = \r\rC:\\LEDGRAPHGONE.TXT"));
-        QVERIFY(tabTo(QStringLiteral("Exit")));
+        QVERIFY(tabTo(ErrorScreenNames::Ok));
         press(Qt::Key_Return);
         QTRY_COMPARE(QApplication::activeWindow(), &f.app->main());
     }
