@@ -94,8 +94,8 @@ SendStatus sendAll(const QList<PlannedExchange>& exchanges, SendLine& line, Send
             r.unanswered = o.unanswered;
             r.stoppedByUser = true;
             progress.error(x.label + QStringLiteral(": ") +
-                           DownloadReport::stoppedText(r, total)
-                               .replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+                           DownloadReport::stoppedText(r, total).replace(QStringLiteral("\r\n"),
+                                                                         QStringLiteral(" ")));
             return SendStatus::Stopped;
         }
         progress.finished(o.sent, o.unanswered, x.confirmation);
@@ -146,6 +146,7 @@ SendStatus runSend(const QStringList& arguments, const QString& folder, SendStre
         streams.out(dryRunText(planning.exchanges));
         return SendStatus::Done;
     }
+    SendSignals::beginSending();
     const std::unique_ptr<SendLine> port = makeSendLine(inv.device, inv.comPort, folder);
     return sendAll(planning.exchanges, *port, progress);
 }
