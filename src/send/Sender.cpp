@@ -117,7 +117,7 @@ SendStatus runSend(const QStringList& arguments, const QString& folder, SendStre
 {
     const SendCommandLine line = parseSendArguments(arguments);
     const SendInvocation& inv = line.invocation;
-    SendProgress progress(styleOf(inv, streams), streams.err);
+    SendProgress progress(styleOf(inv, streams), streams.err, streams.errColumns);
     if (!line.ok) {
         progress.error(line.error);
         return SendStatus::Refused;

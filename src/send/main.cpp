@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 int main(int argc, char* argv[])
@@ -32,5 +33,11 @@ int main(int argc, char* argv[])
         std::fflush(stderr);
     };
     streams.errIsTerminal = ::isatty(STDERR_FILENO) == 1;
+    streams.errColumns = [] {
+        struct winsize size
+        {
+        };
+        return ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? int(size.ws_col) : 0;
+    };
     return int(runSend(QCoreApplication::arguments(), QDir::currentPath(), streams));
 }
