@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -190,6 +191,36 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()),
                  QStringLiteral("lumora-send: stopped before anything was sent\n"));
         QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    }
+
+    // What standard output cannot take is no success: a dry run to a full disk.
+    void standardOutputFull_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--dry-run") << QStringList{"--dry-run", "program", "run"};
+        QTest::newRow("--list-ports") << QStringList{"--list-ports"};
+        QTest::newRow("--help") << QStringList{"--help"};
+    }
+    void standardOutputFull()
+    {
+        QFETCH(QStringList, args);
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        if (args.first() == QLatin1String("--list-ports") &&
+            runLumoraSend(args, m_dir.path()).out.isEmpty())
+            QSKIP("no serial port listed here: --list-ports writes nothing");
+        QProcess p;
+        p.setProgram(QStringLiteral(LUMORA_SEND));
+        p.setArguments(args);
+        p.setWorkingDirectory(m_dir.path());
+        p.setProcessEnvironment(withoutDisplay());
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start();
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(p.readAllStandardError())
+                    .startsWith(QLatin1String("lumora-send: cannot write standard output: ")));
     }
 
     void quietPrintsErrorsOnly()
