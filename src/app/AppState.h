@@ -2,7 +2,9 @@
 
 #include "app/Screen.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -59,11 +61,12 @@ struct AppState
     PerScreen<QString> SelectedBytes;
 
     static constexpr int HistoryCapacity = 20;
-    std::array<QString, HistoryCapacity + 1> FolderHistory; // position 0 stays empty
-    int HistoryCount = 0;
+    // The folders in use, at most HistoryCapacity, in the order they came.
+    QStringList FolderHistory;
     // When each history entry was last used in this run (0: not yet, as read from the file),
-    // counted by HistoryUses; a full history gives up the entry used longest ago.
-    std::array<std::uint64_t, HistoryCapacity + 1> FolderHistoryUsed{};
+    // counted by HistoryUses, beside FolderHistory (an entry without one counts as 0); a full
+    // history gives up the entry used longest ago.
+    QList<std::uint64_t> FolderHistoryUsed;
     std::uint64_t HistoryUses = 0;
 
     QString FilePattern;

@@ -147,7 +147,8 @@ Startup::Outcome Startup::runSteps()
     if (!m_screens.setDirFolder(m_state.DefaultPath, &error))
         return fail(error);
 
-    m_state.HistoryCount = 0;
+    m_state.FolderHistory.clear();
+    m_state.FolderHistoryUsed.clear();
     if (!m_firstRun ? !loadHistory(&error) : !writeNewHistory(&error)) {
         if (m_firstRun) {
             // Told once with the folder when the folder is the cause; the start-up ends all
@@ -265,8 +266,7 @@ bool Startup::loadHistory(AppError* error)
         return false;
     const HistoryRead read = readHistory(lines);
     for (const QString& entry : read.entries) {
-        ++m_state.HistoryCount;
-        m_state.FolderHistory[std::size_t(m_state.HistoryCount)] = entry;
+        m_state.FolderHistory.append(entry);
         m_screens.addHistoryEntry(entry);
     }
     if (read.overflow) {

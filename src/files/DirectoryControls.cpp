@@ -1,6 +1,7 @@
 // The directory screen's controls: captions, colours, tool tips and their places.
 #include "files/DirectoryControls.h"
 
+#include "files/DirScreenNames.h"
 #include "files/DirectoryScreen.h"
 
 #include "app/Services.h"
@@ -24,7 +25,7 @@ static const QString NotesHint = QStringLiteral("Click on the Notes button for d
 DirectoryControls::DirectoryControls(DirectoryScreen& screen, Services& services, QWidget* parent)
     : QWidget(parent), m_screen(screen)
 {
-    setObjectName(QStringLiteral("DirectoryScreen"));
+    setObjectName(DirScreenNames::ScreenControls);
     buildControls(services);
     layOut();
     // What the view holds now: the start-up may have moved it before the controls existed.
@@ -176,8 +177,9 @@ bool DirectoryControls::eventFilter(QObject* watched, QEvent* event)
 
 void DirectoryControls::buildControls(Services& services)
 {
-    m_historyCaption = Controls::label(this, QStringLiteral("Label14"), QStringLiteral("History:"));
-    m_historyBox = Controls::comboBox(this, QStringLiteral("Combo1"), QStringLiteral("History"));
+    m_historyCaption =
+        Controls::label(this, DirScreenNames::HistoryCaption, QStringLiteral("History:"));
+    m_historyBox = Controls::comboBox(this, DirScreenNames::History, QStringLiteral("History"));
     m_historyBox->setEditable(true);
     // The box's own text box, where a folder may be typed.
     Controls::nameByRole(m_historyBox->lineEdit(), QStringLiteral("History folder"));
@@ -185,34 +187,34 @@ void DirectoryControls::buildControls(Services& services)
     m_historyBox->setInsertPolicy(QComboBox::NoInsert);
     m_historyBox->setMinimumContentsLength(40);
 
-    m_filterBox =
-        Controls::checkBox(this, QStringLiteral("FilterBox"), QStringLiteral("Filter On/Off"));
+    m_filterBox = Controls::checkBox(this, DirScreenNames::Filter, QStringLiteral("Filter On/Off"));
     m_filterBox->setChecked(true);
-    m_filterText = Controls::textBox(this, QStringLiteral("Text2"));
+    m_filterText = Controls::textBox(this, DirScreenNames::FilterText);
     m_filterText->setAccessibleName(QStringLiteral("Filter text"));
     m_refresh =
-        Controls::button(this, QStringLiteral("RefreshA"), QStringLiteral("Refresh"), Rgb::Cyan);
+        Controls::button(this, DirScreenNames::Refresh, QStringLiteral("Refresh"), Rgb::Cyan);
 
     m_hardDrive =
-        Controls::label(this, QStringLiteral("Defaultharddrive"), QStringLiteral("Hard Drive = C"));
+        Controls::label(this, DirScreenNames::HardDrive, QStringLiteral("Hard Drive = C"));
     m_driveBox = new DriveBox(services.drives, this);
-    m_notes = Controls::button(this, QStringLiteral("Notes"), QStringLiteral("NOTES"), Rgb::Cyan);
+    m_notes = Controls::button(this, DirScreenNames::Notes, QStringLiteral("NOTES"), Rgb::Cyan);
 
     m_folderList = new FolderList(this);
-    m_extensionCaption = Controls::label(this, QStringLiteral("Label19"), QStringLiteral("EXT ="));
-    m_extension = Controls::label(this, QStringLiteral("Label20"), QStringLiteral("ASM"));
-    m_quit = Controls::button(this, QStringLiteral("Quit"), QStringLiteral("EXIT"), Rgb::Green);
+    m_extensionCaption =
+        Controls::label(this, DirScreenNames::ExtensionCaption, QStringLiteral("EXT ="));
+    m_extension = Controls::label(this, DirScreenNames::Extension, QStringLiteral("ASM"));
+    m_quit = Controls::button(this, DirScreenNames::Exit, QStringLiteral("EXIT"), Rgb::Green);
 
     m_fileList = new FileList(this);
-    m_selectedFile =
-        Controls::textBox(this, QStringLiteral("Text1"), QStringLiteral("Selected File - Nil"));
+    m_selectedFile = Controls::textBox(this, DirScreenNames::SelectedFile,
+                                       QStringLiteral("Selected File - Nil"));
     m_selectedFile->setReadOnly(true);
     m_selectedFile->setAccessibleName(QStringLiteral("Selected file"));
     m_fileDetails =
-        Controls::label(this, QStringLiteral("Label2"), QStringLiteral("File bytes = 0"));
-    m_dirNote = Controls::label(this, QStringLiteral("Label1"), QString());
+        Controls::label(this, DirScreenNames::FileBytes, QStringLiteral("File bytes = 0"));
+    m_dirNote = Controls::label(this, DirScreenNames::FolderNote, QString());
     // Says how many files the list could not show; keeps its room so the list never jumps.
-    m_unreadNames = Controls::label(this, QStringLiteral("UnreadNames"), QString());
+    m_unreadNames = Controls::label(this, DirScreenNames::UnreadNames, QString());
     m_unreadNames->setWordWrap(true);
     m_unreadNames->setMinimumHeight(2 * m_unreadNames->fontMetrics().lineSpacing());
     const auto showUnread = [this] {
@@ -221,15 +223,15 @@ void DirectoryControls::buildControls(Services& services)
     };
     connect(m_fileList, &FileList::unreadableNamesChanged, m_unreadNames, showUnread);
     connect(m_folderList, &FolderList::unreadableNamesChanged, m_unreadNames, showUnread);
-    m_chooseHint = Controls::label(this, QStringLiteral("Label13"),
+    m_chooseHint = Controls::label(this, DirScreenNames::ChooseHint,
                                    QStringLiteral("Double-click on file name to select and exit"));
-    m_detailsHint = Controls::label(this, QStringLiteral("Label12"),
+    m_detailsHint = Controls::label(this, DirScreenNames::DetailsHint,
                                     QStringLiteral("Click on file name to view details"));
 
-    m_newName = Controls::textBox(this, QStringLiteral("Text3"));
+    m_newName = Controls::textBox(this, DirScreenNames::NewName);
     m_newName->setAccessibleName(QStringLiteral("New file name"));
     Controls::setColour(m_newName, Rgb::Grey);
-    m_createNew = Controls::button(this, QStringLiteral("CreateNew"), QStringLiteral(" MAKE FILE"),
+    m_createNew = Controls::button(this, DirScreenNames::CreateNew, QStringLiteral(" MAKE FILE"),
                                    Rgb::Yellow);
     m_createNew->setDefault(true);
     m_makeFileHint = Controls::label(

@@ -23,15 +23,16 @@ void DirectoryOpener::open(Screen screen, QLabel* sendConfirm)
     m_state.ActiveScreen = screen;
     m_state.FilePattern = QStringLiteral("*.TXT");
 
-    const int count = std::clamp(m_state.HistoryCount, 0, AppState::HistoryCapacity);
+    const QStringList history = m_state.FolderHistory.mid(0, AppState::HistoryCapacity);
     if (m_screen.historyEntryCount() > 0) {
-        m_screen.setHistoryText(m_state.FolderHistory[std::size_t(count)]);
-        m_state.ScreenFolder[s] = m_state.FolderHistory[std::size_t(count)];
+        const QString usedLast = history.isEmpty() ? QString() : history.last();
+        m_screen.setHistoryText(usedLast);
+        m_state.ScreenFolder[s] = usedLast;
     } else {
         m_screen.clearHistoryEntries();
-        for (int i = 1; i <= count; ++i)
-            m_screen.addHistoryEntry(m_state.FolderHistory[std::size_t(i)]);
-        m_screen.setHistoryText(count >= 1 ? m_state.FolderHistory[1] : QString());
+        for (const QString& folder : history)
+            m_screen.addHistoryEntry(folder);
+        m_screen.setHistoryText(history.isEmpty() ? QString() : history.first());
         m_screen.showGrey();
     }
     if (m_state.ScreenFolder[s].isEmpty())

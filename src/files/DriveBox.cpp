@@ -1,11 +1,12 @@
 #include "files/DriveBox.h"
 
+#include "files/DirScreenNames.h"
 #include "widgets/Controls.h"
 #include "platform/Drives.h"
 
 DriveBox::DriveBox(DriveList& drives, QWidget* parent) : QComboBox(parent), m_drives(drives)
 {
-    setObjectName(QStringLiteral("Drive1"));
+    setObjectName(DirScreenNames::Drives);
     Controls::nameByRole(this, QStringLiteral("Drive"));
     reloadRoots();
     connect(this, &QComboBox::activated, this, &DriveBox::chosen);

@@ -1,5 +1,6 @@
 #include "files/FileList.h"
 
+#include "files/DirScreenNames.h"
 #include "files/FileNames.h"
 #include "files/FolderEntries.h"
 #include "files/PlainRows.h"
@@ -56,7 +57,7 @@ FileList::FileList(QWidget* parent) : QListWidget(parent)
     // its size; fitItemSize makes that size hold the widest name.
     setUniformItemSizes(true);
     setItemDelegate(new PlainRows(this));
-    setObjectName(QStringLiteral("File1"));
+    setObjectName(DirScreenNames::Files);
     setAccessibleName(QStringLiteral("Message files"));
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit fileClicked(item->text()); });

@@ -10,42 +10,45 @@
 
 namespace FolderHistory {
 
+namespace {
+
+// Each entry gets its time of use; one set without one was not used in this run.
+void matchUses(AppState& state)
+{
+    state.FolderHistoryUsed.resize(state.FolderHistory.size(), 0);
+}
+
+} // namespace
+
 Recorded add(AppState& state, const QString& folder, QString* dropped)
 {
     const std::uint64_t now = ++state.HistoryUses;
-    const int count = std::clamp(state.HistoryCount, 0, AppState::HistoryCapacity);
-    for (int i = 1; i <= count; ++i)
-        if (Paths::samePath(state.FolderHistory[i], folder)) {
-            state.FolderHistoryUsed[i] = now;
+    matchUses(state);
+    QStringList& history = state.FolderHistory;
+    QList<std::uint64_t>& used = state.FolderHistoryUsed;
+    for (qsizetype i = 0; i < history.size(); ++i)
+        if (Paths::samePath(history.at(i), folder)) {
+            used[i] = now;
             return Recorded::AlreadyThere;
         }
-    if (count < AppState::HistoryCapacity) {
-        state.HistoryCount = count + 1;
-        state.FolderHistory[count + 1] = folder;
-        state.FolderHistoryUsed[count + 1] = now;
+    if (history.size() < AppState::HistoryCapacity) {
+        history.append(folder);
+        used.append(now);
         return Recorded::Added;
     }
-    int oldest = 1;
-    for (int i = 2; i <= count; ++i)
-        if (state.FolderHistoryUsed[i] < state.FolderHistoryUsed[oldest])
-            oldest = i;
+    const qsizetype oldest = std::min_element(used.cbegin(), used.cend()) - used.cbegin();
     if (dropped)
-        *dropped = state.FolderHistory[oldest];
-    for (int i = oldest; i < AppState::HistoryCapacity; ++i) {
-        state.FolderHistory[i] = state.FolderHistory[i + 1];
-        state.FolderHistoryUsed[i] = state.FolderHistoryUsed[i + 1];
-    }
-    state.FolderHistory[AppState::HistoryCapacity] = folder;
-    state.FolderHistoryUsed[AppState::HistoryCapacity] = now;
+        *dropped = history.at(oldest);
+    history.removeAt(oldest);
+    used.removeAt(oldest);
+    history.append(folder);
+    used.append(now);
     return Recorded::Replaced;
 }
 
 QStringList sortedUnique(const AppState& state)
 {
-    const int count = std::clamp(state.HistoryCount, 0, AppState::HistoryCapacity);
-    QStringList entries;
-    for (int i = 1; i <= count; ++i)
-        entries.append(state.FolderHistory[i]);
+    QStringList entries = state.FolderHistory.mid(0, AppState::HistoryCapacity);
     std::sort(entries.begin(), entries.end()); // character code by character code
     QStringList out;
     QString last;
@@ -61,15 +64,14 @@ QStringList sortedUnique(const AppState& state)
 void assign(AppState& state, const QStringList& entries)
 {
     QHash<QString, std::uint64_t> used;
-    for (int i = 1; i <= std::clamp(state.HistoryCount, 0, AppState::HistoryCapacity); ++i)
-        used[state.FolderHistory[i]] =
-            std::max(used.value(state.FolderHistory[i]), state.FolderHistoryUsed[i]);
-    const int count = int(std::min<qsizetype>(entries.size(), AppState::HistoryCapacity));
-    for (int i = 1; i <= AppState::HistoryCapacity; ++i) {
-        state.FolderHistory[i] = i <= count ? entries.at(i - 1) : QString();
-        state.FolderHistoryUsed[i] = i <= count ? used.value(entries.at(i - 1)) : 0;
-    }
-    state.HistoryCount = count;
+    for (qsizetype i = 0;
+         i < std::min<qsizetype>(state.FolderHistory.size(), AppState::HistoryCapacity); ++i)
+        used[state.FolderHistory.at(i)] =
+            std::max(used.value(state.FolderHistory.at(i)), state.FolderHistoryUsed.value(i, 0));
+    state.FolderHistory = entries.mid(0, AppState::HistoryCapacity);
+    state.FolderHistoryUsed.clear();
+    for (const QString& e : state.FolderHistory)
+        state.FolderHistoryUsed.append(used.value(e));
 }
 
 QByteArray fileBytes(const QStringList& entries)

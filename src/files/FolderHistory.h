@@ -6,7 +6,7 @@
 
 struct AppState;
 
-// The folder history of AppState (FolderHistory[1..HistoryCount], at most 20 entries).
+// The folder history of AppState (FolderHistory, at most 20 entries).
 namespace FolderHistory {
 
 enum class Recorded { AlreadyThere, Added, Replaced };
@@ -22,8 +22,8 @@ Recorded add(AppState& state, const QString& folder, QString* dropped = nullptr)
 // and empty entries dropped.
 QStringList sortedUnique(const AppState& state);
 
-// Makes FolderHistory exactly these entries, from position 1 on; an entry keeps when it was
-// last used.
+// Makes FolderHistory exactly these entries (the first 20 of them); an entry keeps when it
+// was last used.
 void assign(AppState& state, const QStringList& entries);
 
 // The history file's bytes (historyFileBytes of the settings files): one Latin-1 line per

@@ -1,5 +1,6 @@
 #include "files/FolderList.h"
 
+#include "files/DirScreenNames.h"
 #include "files/FolderEntries.h"
 #include "files/PlainRows.h"
 #include "platform/Paths.h"
@@ -12,7 +13,7 @@ static constexpr int PathRole = Qt::UserRole;
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
-    setObjectName(QStringLiteral("Dir1"));
+    setObjectName(DirScreenNames::Folders);
     setItemDelegate(new PlainRows(this));
     setAccessibleName(QStringLiteral("Folders"));
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::choose);

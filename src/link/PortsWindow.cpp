@@ -4,6 +4,7 @@
 #include "app/ErrorSink.h"
 #include "app/ReportedStep.h"
 #include "app/Services.h"
+#include "link/PortsWindowNames.h"
 #include "platform/FileErrors.h"
 #include "platform/Paths.h"
 #include "platform/PortNames.h"
@@ -33,11 +34,11 @@ PortsWindow::PortsWindow(AppState& state, Services& services, const SerialPortLi
                          QWidget* parent)
     : QWidget(parent, Qt::Window), m_state(state), m_services(services), m_ports(ports)
 {
-    setObjectName(QStringLiteral("LumoraPorts"));
+    setObjectName(PortsWindowNames::Window);
     setWindowTitle(QStringLiteral("Lumora Serial Ports"));
 
     m_table = new QTableWidget(0, 6, this);
-    m_table->setObjectName(QStringLiteral("PortTable"));
+    m_table->setObjectName(PortsWindowNames::PortTable);
     m_table->setAccessibleName(QStringLiteral("Serial ports of this machine"));
     m_table->setHorizontalHeaderLabels(
         {QStringLiteral("Device"), QStringLiteral("Description"), QStringLiteral("Manufacturer"),
@@ -51,22 +52,21 @@ PortsWindow::PortsWindow(AppState& state, Services& services, const SerialPortLi
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     m_com1 = new QComboBox(this);
-    m_com1->setObjectName(QStringLiteral("Com1Device"));
+    m_com1->setObjectName(PortsWindowNames::Com1Device);
     Controls::nameByRole(m_com1, QStringLiteral("COM1 opens"));
     m_com2 = new QComboBox(this);
-    m_com2->setObjectName(QStringLiteral("Com2Device"));
+    m_com2->setObjectName(PortsWindowNames::Com2Device);
     Controls::nameByRole(m_com2, QStringLiteral("COM2 opens"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Com1 opens:"), m_com1);
     form->addRow(QStringLiteral("Com2 opens:"), m_com2);
 
-    m_note = Controls::label(this, QStringLiteral("PortsNote"), QString());
+    m_note = Controls::label(this, PortsWindowNames::Note, QString());
     m_note->setWordWrap(true);
-    m_save =
-        Controls::button(this, QStringLiteral("SavePorts"), QStringLiteral("Save"), Rgb::Green);
-    m_refresh = Controls::button(this, QStringLiteral("RefreshPorts"), QStringLiteral("Refresh"),
-                                 Rgb::Cyan);
-    m_close = Controls::button(this, QStringLiteral("ClosePorts"), QStringLiteral("Close"));
+    m_save = Controls::button(this, PortsWindowNames::Save, QStringLiteral("Save"), Rgb::Green);
+    m_refresh =
+        Controls::button(this, PortsWindowNames::Refresh, QStringLiteral("Refresh"), Rgb::Cyan);
+    m_close = Controls::button(this, PortsWindowNames::Close, QStringLiteral("Close"));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_refresh, &QPushButton::clicked, this, &PortsWindow::open);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);

@@ -1,5 +1,6 @@
 #include "screens/LumoraDir.h"
 
+#include "files/DirScreenNames.h"
 #include "files/DirectoryControls.h"
 #include "files/DirectoryOpener.h"
 #include "files/DirectoryScreen.h"
@@ -31,7 +32,7 @@ LumoraDir::LumoraDir(AppState& state, Services& services, DirectoryScreen& scree
 
 void LumoraDir::build(AppState& state, Services& services)
 {
-    setObjectName(QStringLiteral("LumoraDir"));
+    setObjectName(DirScreenNames::Window);
     setWindowTitle(QStringLiteral("Lumora Drive, Folder and Directory File Selection"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

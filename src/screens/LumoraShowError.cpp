@@ -4,6 +4,7 @@
 #include "app/Vantor.h"
 #include "platform/Dialogs.h"
 #include "platform/TextIO.h"
+#include "screens/ErrorScreenNames.h"
 #include "widgets/Controls.h"
 
 #include <QEvent>
@@ -118,7 +119,7 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
                           Qt::CustomizeWindowHint),
       m_state(state), m_dialogs(dialogs)
 {
-    setObjectName(QStringLiteral("LumoraShowError"));
+    setObjectName(ErrorScreenNames::Window);
     setWindowTitle(QStringLiteral("Orvex Lumora Error Message"));
     Controls::setColour(this, Rgb::Grey);
 
@@ -126,30 +127,30 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     heading.setPointSizeF(9.75);
 
     auto* upper = redBox(this);
-    upper->setObjectName(QStringLiteral("UpperBox"));
+    upper->setObjectName(ErrorScreenNames::UpperBox);
     upper->setStyleSheet(QStringLiteral("QFrame#UpperBox { border: 2px solid #FF0000; }"));
     auto* label4 =
-        Controls::label(upper, QStringLiteral("Label4"), QStringLiteral("SYSTEM MESSAGE"));
+        Controls::label(upper, ErrorScreenNames::SystemHeading, QStringLiteral("SYSTEM MESSAGE"));
     label4->setFont(heading);
-    m_description = messageLabel(upper, QStringLiteral("Label2"));
-    m_errorNumber = Controls::label(upper, QStringLiteral("Label3"), QString());
+    m_description = messageLabel(upper, ErrorScreenNames::Description);
+    m_errorNumber = Controls::label(upper, ErrorScreenNames::ErrorNumber, QString());
     auto* ul = new QVBoxLayout(upper);
     ul->addWidget(label4);
     ul->addWidget(m_description);
     ul->addWidget(m_errorNumber);
 
     auto* lower = redBox(this);
-    lower->setObjectName(QStringLiteral("LowerBox"));
+    lower->setObjectName(ErrorScreenNames::LowerBox);
     lower->setStyleSheet(QStringLiteral("QFrame#LowerBox { border: 2px solid #FF0000; }"));
     auto* label5 =
-        Controls::label(lower, QStringLiteral("Label5"), QStringLiteral("VANTOR MESSAGE"));
+        Controls::label(lower, ErrorScreenNames::VantorHeading, QStringLiteral("VANTOR MESSAGE"));
     label5->setFont(heading);
-    m_actionLine = messageLabel(lower, QStringLiteral("Label7"));
+    m_actionLine = messageLabel(lower, ErrorScreenNames::ActionLine);
     m_actionLine->setAlignment(Qt::AlignCenter);
     m_actionLine->installEventFilter(this);
     // Reached with Tab; Enter or Space shows the full path, as a double-click does.
     m_actionLine->setFocusPolicy(Qt::StrongFocus);
-    m_vantorLine = messageLabel(lower, QStringLiteral("Label1"));
+    m_vantorLine = messageLabel(lower, ErrorScreenNames::VantorLine);
     m_vantorLine->setAlignment(Qt::AlignCenter);
     auto* ll = new QVBoxLayout(lower);
     ll->addWidget(label5);
@@ -157,11 +158,11 @@ LumoraShowError::LumoraShowError(AppState& state, Dialogs& dialogs, QWidget* par
     ll->addWidget(m_vantorLine);
 
     auto* label8 =
-        Controls::label(this, QStringLiteral("Label8"),
+        Controls::label(this, ErrorScreenNames::FullNameNote,
                         QStringLiteral("If you cannot see a full file name, double click on it"));
-    auto* label6 =
-        Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Click OK to continue"));
-    auto* exit = Controls::button(this, QStringLiteral("Exit"), QStringLiteral("OK"), Rgb::Green);
+    auto* label6 = Controls::label(this, ErrorScreenNames::ContinueNote,
+                                   QStringLiteral("Click OK to continue"));
+    auto* exit = Controls::button(this, ErrorScreenNames::Ok, QStringLiteral("OK"), Rgb::Green);
     m_exit = exit;
     connect(exit, &QPushButton::clicked, this, &LumoraShowError::exitClicked);
 

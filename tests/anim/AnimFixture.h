@@ -6,6 +6,7 @@
 
 #include "protocol/AnimFile.h"
 #include "protocol/AnimFrames.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraShowError.h"
 #include "widgets/Controls.h"
@@ -81,8 +82,8 @@ struct AnimFixture : LumoraFixture
     void programMode() { press("ProgramMode"); }
 
     // What the error screen shows: its error number line and the ActionText line.
-    QString errorNumber() { return errorLabel("Label3"); }
-    QString errorAction() { return errorLabel("Label7"); }
+    QString errorNumber() { return errorLabel(ErrorScreenNames::ErrorNumber); }
+    QString errorAction() { return errorLabel(ErrorScreenNames::ActionLine); }
     QString errorLabel(const char* name)
     {
         return app->errorScreen().isVisible()

@@ -1,5 +1,6 @@
 #include "AnimFixture.h"
 
+#include "files/DirScreenNames.h"
 #include "files/FolderList.h"
 #include "screens/LumoraDir.h"
 
@@ -211,7 +212,8 @@ private slots:
         f.writeFile("LEDAnimFirst.txt", animLines(35, "0000000"));
         f.load("LEDAnimFirst.txt");
         // Rename File saves into the folder that the directory screen's file list shows.
-        emit findControl<FolderList>(f.app->dir(), "Dir1")->folderChosen(f.folder());
+        emit findControl<FolderList>(f.app->dir(), DirScreenNames::Folders)
+            ->folderChosen(f.folder());
         f.click(0);
         f.press("RenameIt");
         auto* text4 = f.child<QLineEdit>("Text4");

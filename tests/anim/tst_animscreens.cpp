@@ -1,6 +1,7 @@
 #include "AnimFixture.h"
 
 #include "editor/EditorPart.h"
+#include "files/DirScreenNames.h"
 #include "files/FileList.h"
 #include "files/FolderList.h"
 #include "screens/LumoraDir.h"
@@ -33,8 +34,8 @@ private slots:
         QCOMPARE(f.state().ActiveScreen, Screen::Animation);
 
         LumoraDir& dir = f.app->dir();
-        emit findControl<FolderList>(dir, "Dir1")->folderChosen(f.folder());
-        auto* file1 = findControl<FileList>(dir, "File1");
+        emit findControl<FolderList>(dir, DirScreenNames::Folders)->folderChosen(f.folder());
+        auto* file1 = findControl<FileList>(dir, DirScreenNames::Files);
         QCOMPARE(file1->fileNames(), QStringList{"LEDAnimDir.txt"});
         const QPoint at = file1->visualItemRect(file1->item(0)).center();
         QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, at);

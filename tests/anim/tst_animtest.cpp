@@ -1,5 +1,6 @@
 #include "AnimFixture.h"
 
+#include "files/DirScreenNames.h"
 #include "files/FolderList.h"
 #include "screens/LumoraDir.h"
 
@@ -120,7 +121,8 @@ private slots:
     {
         AnimFixture f;
         f.choose("LEDAnimNamed.txt"); // chosen, not loaded: the label still has no file
-        emit findControl<FolderList>(f.app->dir(), "Dir1")->folderChosen(f.folder());
+        emit findControl<FolderList>(f.app->dir(), DirScreenNames::Folders)
+            ->folderChosen(f.folder());
         f.press("RenameIt");
         f.press("RenameIt");
         QCOMPARE(f.caption("SelectedFile"), QStringLiteral("LEDAnimNamed.txt"));

@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 
 #include "app/Vantor.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
@@ -101,27 +102,29 @@ private slots:
         };
         QVERIFY(screen.isVisible());
         QCOMPARE(f.dialogs.events, QStringList{"beep"});
-        QCOMPARE(text("Label2"), QStringLiteral("No such file or directory"));
-        QCOMPARE(text("Label3"), QStringLiteral("Error number 53"));
-        QCOMPARE(text("Label7"), QStringLiteral("/x/LEDGraphA.txt"));
-        QCOMPARE(text("Label1"), QStringLiteral("File not found at stated location"));
-        QCOMPARE(text("Label4"), QStringLiteral("SYSTEM MESSAGE"));
-        QCOMPARE(text("Label5"), QStringLiteral("VANTOR MESSAGE"));
-        QCOMPARE(text("Label8"),
+        QCOMPARE(text(ErrorScreenNames::Description), QStringLiteral("No such file or directory"));
+        QCOMPARE(text(ErrorScreenNames::ErrorNumber), QStringLiteral("Error number 53"));
+        QCOMPARE(text(ErrorScreenNames::ActionLine), QStringLiteral("/x/LEDGraphA.txt"));
+        QCOMPARE(text(ErrorScreenNames::VantorLine),
+                 QStringLiteral("File not found at stated location"));
+        QCOMPARE(text(ErrorScreenNames::SystemHeading), QStringLiteral("SYSTEM MESSAGE"));
+        QCOMPARE(text(ErrorScreenNames::VantorHeading), QStringLiteral("VANTOR MESSAGE"));
+        QCOMPARE(text(ErrorScreenNames::FullNameNote),
                  QStringLiteral("If you cannot see a full file name, double click on it"));
-        QCOMPARE(text("Label6"), QStringLiteral("Click OK to continue"));
+        QCOMPARE(text(ErrorScreenNames::ContinueNote), QStringLiteral("Click OK to continue"));
         QCOMPARE(f.app->state().ActionText, QString());
 
         // The next report overwrites every variable label.
         f.app->state().ActionText = QStringLiteral("Problem Trying to Change Drive");
         f.app->services().errors.report({52, QStringLiteral("Bad name")});
-        QCOMPARE(text("Label3"), QStringLiteral("Error number 52"));
-        QCOMPARE(text("Label1"), QStringLiteral("Drive not ready or your disk is corrupted"));
+        QCOMPARE(text(ErrorScreenNames::ErrorNumber), QStringLiteral("Error number 52"));
+        QCOMPARE(text(ErrorScreenNames::VantorLine),
+                 QStringLiteral("Drive not ready or your disk is corrupted"));
 
         // A file name that looks like markup is shown as it is, not rendered.
         f.app->state().ActionText = QStringLiteral("/x/LEDGraph<b>A</b>.txt");
         f.app->services().errors.report({53, QStringLiteral("gone")});
-        auto* label7 = screen.findChild<QLabel*>(QStringLiteral("Label7"));
+        auto* label7 = screen.findChild<QLabel*>(QLatin1String(ErrorScreenNames::ActionLine));
         QCOMPARE(label7->text(), QStringLiteral("/x/LEDGraph<b>A</b>.txt"));
         QCOMPARE(label7->textFormat(), Qt::PlainText);
     }
@@ -135,7 +138,8 @@ private slots:
         f.app->state().SelectedPath[Screen::Animation] = QStringLiteral("/music/LEDAnimWave.txt");
         f.app->services().errors.report({53, QStringLiteral("gone")});
         f.dialogs.clear();
-        auto* label7 = f.app->errorScreen().findChild<QLabel*>(QStringLiteral("Label7"));
+        auto* label7 =
+            f.app->errorScreen().findChild<QLabel*>(QLatin1String(ErrorScreenNames::ActionLine));
         QTest::mouseDClick(label7, Qt::LeftButton);
         QCOMPARE(f.dialogs.events, (QStringList{"beep", "box"}));
         QCOMPARE(f.dialogs.lastText(),
@@ -183,16 +187,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         const QRect window = screen.rect();
         QList<QPair<QString, QRect>> placed;
-        for (const char* name :
-             {"Label4", "Label2", "Label3", "Label5", "Label7", "Label1", "Label8", "Label6"}) {
+        for (const char* name : {ErrorScreenNames::SystemHeading, ErrorScreenNames::Description,
+                                 ErrorScreenNames::ErrorNumber, ErrorScreenNames::VantorHeading,
+                                 ErrorScreenNames::ActionLine, ErrorScreenNames::VantorLine,
+                                 ErrorScreenNames::FullNameNote, ErrorScreenNames::ContinueNote}) {
             auto* label = screen.findChild<QLabel*>(QLatin1String(name));
             QVERIFY(label);
             const QRect box = label->contentsRect();
             const QString text = label->text();
             // The fixed captions and the error number stand on one line; the texts a report
             // brings wrap.
-            const bool wraps = QByteArray(name) == "Label2" || QByteArray(name) == "Label7" ||
-                               QByteArray(name) == "Label1";
+            const bool wraps = QByteArray(name) == ErrorScreenNames::Description ||
+                               QByteArray(name) == ErrorScreenNames::ActionLine ||
+                               QByteArray(name) == ErrorScreenNames::VantorLine;
             const QFontMetrics fm(label->font());
             const int needed = wraps ? wrappedHeight(text, label->font(), box.width())
                                : fm.horizontalAdvance(text) <= box.width() ? fm.height()
@@ -212,8 +219,9 @@ private slots:
                     qPrintable(QStringLiteral("%1 overlaps %2").arg(QLatin1String(name), other)));
             placed.append({QLatin1String(name), onScreen});
         }
-        QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label7"))->text(), action);
-        QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+        QCOMPARE(screen.findChild<QLabel*>(QLatin1String(ErrorScreenNames::ActionLine))->text(),
+                 action);
+        QCOMPARE(screen.findChild<QLabel*>(QLatin1String(ErrorScreenNames::VantorLine))->text(),
                  vantorMessage(number, action));
         // The window stays within a screen of 800 x 600.
         QVERIFY2(screen.frameGeometry().height() <= 600,
@@ -226,7 +234,8 @@ private slots:
         QVERIFY(f.start());
         f.app->dir().show();
         f.app->services().errors.report({53, QStringLiteral("gone")});
-        auto* ok = f.app->errorScreen().findChild<QPushButton*>(QStringLiteral("Exit"));
+        auto* ok =
+            f.app->errorScreen().findChild<QPushButton*>(QLatin1String(ErrorScreenNames::Ok));
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!f.app->dir().isVisible());

@@ -6,7 +6,9 @@
 #include "app/AppState.h"
 #include "files/DirectoryScreen.h"
 #include "link/PortsWindow.h"
+#include "link/PortsWindowNames.h"
 #include "platform/TextIO.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
@@ -310,8 +312,9 @@ private slots:
                 PortsWindow& ports = f.app->ports();
                 ports.open();
                 ports.choice(1)->setCurrentIndex(ports.choice(1)->findData(usb.device));
-                QTest::mouseClick(findControl<QPushButton>(ports, QStringLiteral("SavePorts")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    findControl<QPushButton>(ports, QLatin1String(PortsWindowNames::Save)),
+                    Qt::LeftButton);
             } else {
                 AppState& s = f.app->state();
                 s.SelectedPath[Screen::Animation] = at(file);
@@ -330,13 +333,14 @@ private slots:
             QCOMPARE(bytesOf(at(it.key())), it.value());
         QCOMPARE(namesIn(folder), before.keys());
         QCOMPARE(reports(f), 1);
-        QCOMPARE(label(f, "Label3"), QStringLiteral("Error number 61"));
-        QVERIFY2(label(f, "Label2").startsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))),
-                 qPrintable(label(f, "Label2")));
+        QCOMPARE(label(f, ErrorScreenNames::ErrorNumber), QStringLiteral("Error number 61"));
+        QVERIFY2(label(f, ErrorScreenNames::Description)
+                     .startsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(label(f, ErrorScreenNames::Description)));
         if (marker) {
             // The start-up's own files fail alike: told once, with the folder.
-            QCOMPARE(label(f, "Label7"), QDir::toNativeSeparators(folder));
-            QVERIFY(label(f, "Label2").contains(QStringLiteral("is full")));
+            QCOMPARE(label(f, ErrorScreenNames::ActionLine), QDir::toNativeSeparators(folder));
+            QVERIFY(label(f, ErrorScreenNames::Description).contains(QStringLiteral("is full")));
         }
     }
 
@@ -385,8 +389,9 @@ private slots:
 
         QVERIFY(f.start());
         QCOMPARE(reports(f), 1);
-        QCOMPARE(label(f, "Label7"), step.isEmpty() ? path : step);
-        QVERIFY2(label(f, "Label2").contains(why), qPrintable(label(f, "Label2")));
+        QCOMPARE(label(f, ErrorScreenNames::ActionLine), step.isEmpty() ? path : step);
+        QVERIFY2(label(f, ErrorScreenNames::Description).contains(why),
+                 qPrintable(label(f, ErrorScreenNames::Description)));
         struct stat st;
         QCOMPARE(::lstat(name.constData(), &st), 0);
         if (kind == QStringLiteral("pipe"))
@@ -427,8 +432,9 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(f.serial.log, QStringList{});
         QCOMPARE(reports(f), 1);
-        QCOMPARE(label(f, "Label7"), QDir::toNativeSeparators(path));
-        QVERIFY2(label(f, "Label2").contains(why), qPrintable(label(f, "Label2")));
+        QCOMPARE(label(f, ErrorScreenNames::ActionLine), QDir::toNativeSeparators(path));
+        QVERIFY2(label(f, ErrorScreenNames::Description).contains(why),
+                 qPrintable(label(f, ErrorScreenNames::Description)));
         QVERIFY(!findControl<QLabel>(f.app->main(), QStringLiteral("SendConfirm"))
                      ->text()
                      .contains(QStringLiteral("Program Mode")));
@@ -452,10 +458,12 @@ private slots:
         f.startupFolder = folder;
         QVERIFY(f.start());
         QCOMPARE(reports(f), 1);
-        QCOMPARE(label(f, "Label3"), QStringLiteral("Error number %1").arg(onDisk ? 75 : 70));
-        QCOMPARE(label(f, "Label7"), QDir::toNativeSeparators(folder));
-        QVERIFY2(label(f, "Label2").contains(QStringLiteral("cannot be written")),
-                 qPrintable(label(f, "Label2")));
+        QCOMPARE(label(f, ErrorScreenNames::ErrorNumber),
+                 QStringLiteral("Error number %1").arg(onDisk ? 75 : 70));
+        QCOMPARE(label(f, ErrorScreenNames::ActionLine), QDir::toNativeSeparators(folder));
+        QVERIFY2(
+            label(f, ErrorScreenNames::Description).contains(QStringLiteral("cannot be written")),
+            qPrintable(label(f, ErrorScreenNames::Description)));
         QCOMPARE(namesIn(folder), QStringList{});
         if (!onDisk)
             QFile::setPermissions(plain.path(),
@@ -500,7 +508,7 @@ private slots:
             QCOMPARE(reports(f), 1);
         } else if (file == QStringLiteral("LumoraHistory.sys")) {
             // The entry is kept whole; choosing it fails, and says so briefly.
-            QCOMPARE(f.app->state().FolderHistory[1], longText);
+            QCOMPARE(f.app->state().FolderHistory[0], longText);
             QCOMPARE(f.app->directory().historyEntryCount(), 1);
             f.app->directory().historyChosen(longText);
             QCOMPARE(reports(f), 1);
@@ -520,11 +528,12 @@ private slots:
             QVERIFY(!f.app->directory().showFileDetails(name));
             QCOMPARE(reports(f), 1);
         }
-        for (const char* which : {"Label2", "Label7"}) {
+        for (const char* which : {ErrorScreenNames::Description, ErrorScreenNames::ActionLine}) {
             const QString shown = label(f, which);
             QVERIFY2(shown.size() <= 2 * QuoteMost, which);
         }
-        const QString cut = label(f, "Label2") + label(f, "Label7");
+        const QString cut =
+            label(f, ErrorScreenNames::Description) + label(f, ErrorScreenNames::ActionLine);
         QVERIFY2(cut.contains(QChar(0x2026)), qPrintable(cut.left(200)));
     }
 };

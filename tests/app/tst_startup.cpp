@@ -1,6 +1,8 @@
 #include "support/Fixture.h"
 
 #include "app/Startup.h"
+#include "files/DirScreenNames.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
@@ -45,7 +47,7 @@ private slots:
         QCOMPARE(f.startup.boxes.first().icon, Icon::Information);
         QCOMPARE(f.startup.events, (QStringList{"beep", "box"}));
         QCOMPARE(f.directory().historyEntryCount(), 0);
-        QCOMPARE(f.app->state().HistoryCount, 0);
+        QCOMPARE(f.app->state().FolderHistory.size(), 0);
         QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
         QCOMPARE(f.app->state().DefaultDrive, QStringLiteral("/"));
         QVERIFY(f.app->main().findChild<QRadioButton*>(QStringLiteral("Com_0"))->isChecked());
@@ -101,7 +103,7 @@ private slots:
         startTwice(f);
         QVERIFY(f.startup.boxes.isEmpty());
         QCOMPARE(f.directory().historyEntryCount(), 1);
-        QCOMPARE(f.app->state().FolderHistory[1], f.folder());
+        QCOMPARE(f.app->state().FolderHistory[0], f.folder());
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")), freshSettings());
     }
 
@@ -240,13 +242,14 @@ private slots:
         auto text = [&](const char* name) {
             return f.app->errorScreen().findChild<QLabel*>(QLatin1String(name))->text();
         };
-        QCOMPARE(text("Label3"), QStringLiteral("Error number 76"));
-        QCOMPARE(text("Label7"),
+        QCOMPARE(text(ErrorScreenNames::ErrorNumber), QStringLiteral("Error number 76"));
+        QCOMPARE(text(ErrorScreenNames::ActionLine),
                  QStringLiteral("Problem with setting LumoraDir.Dir1.Path: the History box folder "
                                 "%1, line 4 of %2, cannot be opened. Line 4 has been emptied, so "
                                 "the next start will not try it.")
                      .arg(gone, f.path(QStringLiteral("LumoraSettings.sys"))));
-        QCOMPARE(text("Label1"), QStringLiteral("Drive not ready or your disk is corrupted"));
+        QCOMPARE(text(ErrorScreenNames::VantorLine),
+                 QStringLiteral("Drive not ready or your disk is corrupted"));
         QCOMPARE(f.directory().historyText(), QString());
         // The other settings are kept.
         QCOMPARE(f.readFile(QStringLiteral("LumoraSettings.sys")),
@@ -271,11 +274,11 @@ private slots:
         f.writeFile(QStringLiteral("LumoraHistory.sys"), "/A\r\n/A\r\n\r\n/B\r\n/A\r\n");
         QVERIFY(f.start());
         const AppState& s = f.app->state();
-        QCOMPARE(s.HistoryCount, 3);
-        QCOMPARE((QStringList{s.FolderHistory[1], s.FolderHistory[2], s.FolderHistory[3]}),
+        QCOMPARE(s.FolderHistory.size(), 3);
+        QCOMPARE((QStringList{s.FolderHistory[0], s.FolderHistory[1], s.FolderHistory[2]}),
                  (QStringList{"/A", "/B", "/A"}));
         QCOMPARE(f.directory().historyEntryCount(), 3);
-        auto* combo = f.app->dir().findChild<QComboBox*>(QStringLiteral("Combo1"));
+        auto* combo = f.app->dir().findChild<QComboBox*>(DirScreenNames::History);
         QCOMPARE((QStringList{combo->itemText(0), combo->itemText(1), combo->itemText(2)}),
                  (QStringList{"/A", "/A", "/B"}));
     }
@@ -304,8 +307,9 @@ private slots:
         auto text = [&](const char* name) {
             return f.app->errorScreen().findChild<QLabel*>(QLatin1String(name))->text();
         };
-        QCOMPARE(text("Label3"), QStringLiteral("Error number %1").arg(number));
-        QCOMPARE(text("Label7"),
+        QCOMPARE(text(ErrorScreenNames::ErrorNumber),
+                 QStringLiteral("Error number %1").arg(number));
+        QCOMPARE(text(ErrorScreenNames::ActionLine),
                  QStringLiteral("Cannot find LumoraHistory.sys file, or its data is corrupted"));
         // The steps after the failure are skipped.
         QCOMPARE(f.app->state().ActionText, QString());
@@ -318,7 +322,8 @@ private slots:
         QVERIFY(QDir(f.folder()).mkdir(QStringLiteral("LumoraSettings.sys")));
         QVERIFY(f.start());
         QVERIFY(f.app->errorScreen().isVisible());
-        const auto* label7 = f.app->errorScreen().findChild<QLabel*>(QStringLiteral("Label7"));
+        const auto* label7 =
+            f.app->errorScreen().findChild<QLabel*>(QLatin1String(ErrorScreenNames::ActionLine));
         QCOMPARE(label7->text(), f.path(QStringLiteral("LumoraSettings.sys")));
         QVERIFY(f.startup.texts().contains(Startup::welcomeText()));
         QCOMPARE(f.app->state().ActionText, QStringLiteral("Problem after end of setting-up"));
@@ -330,7 +335,8 @@ private slots:
         QVERIFY(QDir(f.folder()).mkdir(QStringLiteral("LumoraHistory.sys")));
         QVERIFY(f.start());
         QVERIFY(f.app->errorScreen().isVisible());
-        const auto* label7 = f.app->errorScreen().findChild<QLabel*>(QStringLiteral("Label7"));
+        const auto* label7 =
+            f.app->errorScreen().findChild<QLabel*>(QLatin1String(ErrorScreenNames::ActionLine));
         QCOMPARE(label7->text(), f.path(QStringLiteral("LumoraHistory.sys")));
         QVERIFY(!f.startup.texts().contains(Startup::welcomeText()));
     }

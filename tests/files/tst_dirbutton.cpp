@@ -1,8 +1,10 @@
 #include "support/Fixture.h"
 
+#include "files/DirScreenNames.h"
 #include "files/DirectoryScreen.h"
 #include "files/FileList.h"
 #include "platform/Paths.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -34,8 +36,8 @@ struct DirButtonFixture : LumoraFixture
         start();
         AppState& s = app->state();
         s.DefaultDrive = s.DefaultPath = drive;
-        s.HistoryCount = 0;
-        s.FolderHistory.fill(QString());
+        s.FolderHistory.clear();
+        s.FolderHistoryUsed.clear();
         s.ActiveScreen = Screen::Main;
         s.LastDirScreen.reset();
         s.ScreenFolder.fill(QString());
@@ -60,11 +62,10 @@ struct DirButtonFixture : LumoraFixture
     void setHistory(const QStringList& folders)
     {
         AppState& s = app->state();
-        for (int i = 0; i < folders.size(); ++i) {
-            s.FolderHistory[std::size_t(i + 1)] = folders.at(i);
-            directory().addHistoryEntry(folders.at(i));
+        for (const QString& folder : folders) {
+            s.FolderHistory.append(folder);
+            directory().addHistoryEntry(folder);
         }
-        s.HistoryCount = int(folders.size());
     }
     void clickDir(EditorWindow& window)
     {
@@ -72,7 +73,10 @@ struct DirButtonFixture : LumoraFixture
         QVERIFY(dir);
         QTest::mouseClick(dir, Qt::LeftButton);
     }
-    QStringList listed() { return app->dir().findChild<FileList*>("File1")->fileNames(); }
+    QStringList listed()
+    {
+        return app->dir().findChild<FileList*>(DirScreenNames::Files)->fileNames();
+    }
 
     QString drive;
 };
@@ -110,7 +114,8 @@ private slots:
         QCOMPARE(s.DataChanged, 0);
         QVERIFY(fx.app->dir().isVisible());
         QCOMPARE(Controls::colourOf(&fx.app->dir()), Rgb::Grey);
-        QCOMPARE(fx.app->dir().findChild<QLabel*>("Label20")->text(), QStringLiteral("TXT"));
+        QCOMPARE(fx.app->dir().findChild<QLabel*>(DirScreenNames::Extension)->text(),
+                 QStringLiteral("TXT"));
     }
 
     void onTwoEditorsInTurn()
@@ -157,7 +162,8 @@ private slots:
         QCOMPARE(fx.listed(), (QStringList{"LEDAnimOne.txt", "LEDAnimTwo.TXT"}));
 
         // EXIT goes back to the screen last prepared.
-        QTest::mouseClick(fx.app->dir().findChild<QPushButton*>("Quit"), Qt::LeftButton);
+        QTest::mouseClick(fx.app->dir().findChild<QPushButton*>(DirScreenNames::Exit),
+                          Qt::LeftButton);
         QCOMPARE(s.ActiveScreen, Screen::Animation);
         QVERIFY(!fx.app->dir().isVisible());
         QCOMPARE(fx.readFile("LumoraHistory.sys"), (a + "\r\n" + b + "\r\n").toLatin1());
@@ -184,7 +190,7 @@ private slots:
         QVERIFY(label7->isHidden());
         LumoraDir& dir = fx.app->dir();
         QVERIFY(QTest::qWaitForWindowExposed(&dir));
-        auto* file1 = dir.findChild<FileList*>("File1");
+        auto* file1 = dir.findChild<FileList*>(DirScreenNames::Files);
         QCOMPARE(file1->fileNames(), QStringList{"LEDGraphHello.txt"});
         const QPoint at = file1->visualItemRect(file1->item(0)).center();
         QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, at);
@@ -256,7 +262,9 @@ private slots:
                                           QFileDevice::ExeOwner);
         QVERIFY(fx.dialogs.boxes.isEmpty());
         QVERIFY(fx.app->errorScreen().isVisible());
-        QCOMPARE(fx.app->errorScreen().findChild<QLabel*>("Label3")->text(),
+        QCOMPARE(fx.app->errorScreen()
+                     .findChild<QLabel*>(QLatin1String(ErrorScreenNames::ErrorNumber))
+                     ->text(),
                  QStringLiteral("Error number 70"));
         QVERIFY(!fx.app->dir().isVisible());
     }
@@ -293,24 +301,25 @@ private slots:
         fx.setHistory({b});
         LumoraDir& dir = fx.app->dir();
         fx.clickDir(fx.app->main());
-        dir.findChild<QCheckBox*>("FilterBox")->setChecked(false);
-        QTest::keyClicks(dir.findChild<QLineEdit*>("Text2"), QStringLiteral("Zq"));
-        dir.findChild<QLineEdit*>("Text3")->setText(QStringLiteral("LEDGraphNew"));
+        dir.findChild<QCheckBox*>(DirScreenNames::Filter)->setChecked(false);
+        QTest::keyClicks(dir.findChild<QLineEdit*>(DirScreenNames::FilterText),
+                         QStringLiteral("Zq"));
+        dir.findChild<QLineEdit*>(DirScreenNames::NewName)->setText(QStringLiteral("LEDGraphNew"));
         if (closeButton)
             QVERIFY(dir.close());
         else
-            QTest::mouseClick(dir.findChild<QPushButton*>("Quit"), Qt::LeftButton);
+            QTest::mouseClick(dir.findChild<QPushButton*>(DirScreenNames::Exit), Qt::LeftButton);
         QVERIFY(!dir.isVisible());
-        QCOMPARE(fx.app->dir().findChildren<QCheckBox*>("FilterBox").size(), 1);
+        QCOMPARE(fx.app->dir().findChildren<QCheckBox*>(DirScreenNames::Filter).size(), 1);
 
         PerScreen<EditorWindow*> editors{&fx.app->main(), &fx.app->anim(), &fx.app->statics()};
         fx.clickDir(*editors[again]);
         QVERIFY(dir.isVisible());
-        QCOMPARE(dir.findChild<QCheckBox*>("FilterBox")->isChecked(), filterOn);
-        QCOMPARE(dir.findChild<QLineEdit*>("Text2")->text(), filterText);
-        QCOMPARE(dir.findChild<QLineEdit*>("Text3")->text().isEmpty(), closeButton);
-        QCOMPARE(dir.findChild<QComboBox*>("Combo1")->count(), 1);
-        QCOMPARE(dir.findChild<QComboBox*>("Combo1")->itemText(0), b);
+        QCOMPARE(dir.findChild<QCheckBox*>(DirScreenNames::Filter)->isChecked(), filterOn);
+        QCOMPARE(dir.findChild<QLineEdit*>(DirScreenNames::FilterText)->text(), filterText);
+        QCOMPARE(dir.findChild<QLineEdit*>(DirScreenNames::NewName)->text().isEmpty(), closeButton);
+        QCOMPARE(dir.findChild<QComboBox*>(DirScreenNames::History)->count(), 1);
+        QCOMPARE(dir.findChild<QComboBox*>(DirScreenNames::History)->itemText(0), b);
         QCOMPARE(Controls::colourOf(&dir), Rgb::Grey);
         QCOMPARE(fx.listed(), listed);
         QCOMPARE(fx.app->state().LastDirScreen, again);

@@ -1,5 +1,6 @@
 #include "DirFixture.h"
 
+#include "files/DirScreenNames.h"
 #include "files/DirectoryClient.h"
 #include "files/DriveBox.h"
 #include "files/FileList.h"
@@ -113,14 +114,14 @@ private slots:
         fx.state.FilePattern = ending;
         QVERIFY(fx.screen().setFolder(f, nullptr));
 
-        auto* filter = fx.find<QCheckBox>("FilterBox");
+        auto* filter = fx.find<QCheckBox>(DirScreenNames::Filter);
         QVERIFY(filter->isChecked());
         if (!filterOn)
             QTest::mouseClick(filter, Qt::LeftButton, {}, QPoint(6, filter->height() / 2));
         QCOMPARE(filter->isChecked(), filterOn);
-        QTest::keyClicks(fx.find<QLineEdit>("Text2"), filterText);
-        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
-        QCOMPARE(fx.find<FileList>("File1")->fileNames(), listed);
+        QTest::keyClicks(fx.find<QLineEdit>(DirScreenNames::FilterText), filterText);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Refresh), Qt::LeftButton);
+        QCOMPARE(fx.find<FileList>(DirScreenNames::Files)->fileNames(), listed);
         QVERIFY(fx.errors.reports.isEmpty());
     }
 
@@ -142,31 +143,31 @@ private slots:
         fx.state.ActiveScreen = Screen::Main;
         fx.state.FilePattern = "*.TXT";
         QVERIFY(fx.screen().setFolder(f, nullptr));
-        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
-        auto* list = fx.find<FileList>("File1");
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Refresh), Qt::LeftButton);
+        auto* list = fx.find<FileList>(DirScreenNames::Files);
         QCOMPARE(list->fileNames(), QStringList{"LEDGraphA.txt"});
         QCOMPARE(list->unreadableNames(), 2);
-        QCOMPARE(fx.find<QLabel>("UnreadNames")->text(),
+        QCOMPARE(fx.find<QLabel>(DirScreenNames::UnreadNames)->text(),
                  QStringLiteral("2 files and 1 folder here are not listed: their names are not "
                                 "valid UTF-8 text, so they cannot be read. Rename them to use "
                                 "them."));
-        QCOMPARE(fx.find<FolderList>("Dir1")->unreadableNames(), 1);
+        QCOMPARE(fx.find<FolderList>(DirScreenNames::Folders)->unreadableNames(), 1);
         QVERIFY(fx.errors.reports.isEmpty());
 
         QCOMPARE(::unlink((raw + bad.at(1)).constData()), 0);
-        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
-        QCOMPARE(fx.find<QLabel>("UnreadNames")->text(),
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Refresh), Qt::LeftButton);
+        QCOMPARE(fx.find<QLabel>(DirScreenNames::UnreadNames)->text(),
                  QStringLiteral("1 file and 1 folder here are not listed: their names are not "
                                 "valid UTF-8 text, so they cannot be read. Rename them to use "
                                 "them."));
         QCOMPARE(::unlink((raw + bad.at(0)).constData()), 0);
-        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
-        QCOMPARE(fx.find<QLabel>("UnreadNames")->text(),
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Refresh), Qt::LeftButton);
+        QCOMPARE(fx.find<QLabel>(DirScreenNames::UnreadNames)->text(),
                  QStringLiteral("1 folder here is not listed: its name is not valid UTF-8 text, "
                                 "so it cannot be read. Rename it to use it."));
         // Another folder with none.
         QVERIFY(fx.screen().setFolder(fx.folder("plain"), nullptr));
-        QCOMPARE(fx.find<QLabel>("UnreadNames")->text(), QString());
+        QCOMPARE(fx.find<QLabel>(DirScreenNames::UnreadNames)->text(), QString());
     }
 
     void refreshShowsTheScreenState()
@@ -176,12 +177,13 @@ private slots:
         fx.state.FilePattern = "*.TXT";
         QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.screen().setHistoryText("elsewhere");
-        QTest::mouseClick(fx.find<QPushButton>("RefreshA"), Qt::LeftButton);
-        QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("TXT"));
-        QCOMPARE(fx.find<QLabel>("Defaultharddrive")->text(),
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Refresh), Qt::LeftButton);
+        QCOMPARE(fx.find<QLabel>(DirScreenNames::Extension)->text(), QStringLiteral("TXT"));
+        QCOMPARE(fx.find<QLabel>(DirScreenNames::HardDrive)->text(),
                  "Hard Drive = " + Paths::driveShortName(fx.state.DefaultDrive));
-        QCOMPARE(fx.find<QLabel>("Label2")->text(), QStringLiteral("File bytes = "));
-        QCOMPARE(fx.find<QLineEdit>("Text1")->text(), QString());
+        QCOMPARE(fx.find<QLabel>(DirScreenNames::FileBytes)->text(),
+                 QStringLiteral("File bytes = "));
+        QCOMPARE(fx.find<QLineEdit>(DirScreenNames::SelectedFile)->text(), QString());
         QCOMPARE(Controls::colourOf(&fx.window), Rgb::Grey);
         // A folder on the hard drive becomes the History box text.
         QCOMPARE(fx.screen().historyText(), f);
@@ -193,23 +195,23 @@ private slots:
         const QString a = fx.folder("A"), b = fx.folder("B");
         for (const QString& f : {b, a, b})
             QVERIFY(fx.screen().setFolder(f, nullptr));
-        QCOMPARE(fx.state.HistoryCount, 2);
+        QCOMPARE(fx.state.FolderHistory.size(), 2);
         QCOMPARE(fx.state.DefaultPath, b);
         QCOMPARE(fx.screen().historyText(), b);
         // The drive root itself is never recorded.
         QVERIFY(fx.screen().setFolder(fx.state.DefaultDrive, nullptr));
-        QCOMPARE(fx.state.HistoryCount, 2);
+        QCOMPARE(fx.state.FolderHistory.size(), 2);
         QCOMPARE(fx.state.DefaultPath, fx.state.DefaultDrive);
 
         fx.state.LastDirScreen = Screen::Animation;
         fx.state.ActiveScreen = Screen::Animation;
         fx.window.show();
-        QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Exit), Qt::LeftButton);
         QCOMPARE(fx.historyFile(), (a + "\r\n" + b + "\r\n").toLatin1());
-        QCOMPARE(fx.state.HistoryCount, 2);
-        QCOMPARE(fx.state.FolderHistory[1], a);
-        QCOMPARE(fx.state.FolderHistory[2], b);
-        auto* combo = fx.find<QComboBox>("Combo1");
+        QCOMPARE(fx.state.FolderHistory.size(), 2);
+        QCOMPARE(fx.state.FolderHistory[0], a);
+        QCOMPARE(fx.state.FolderHistory[1], b);
+        auto* combo = fx.find<QComboBox>(DirScreenNames::History);
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), a);
         QCOMPARE(fx.screen().historyText(), b); // the kept text, put back
@@ -222,7 +224,7 @@ private slots:
     {
         DirFixture fx;
         fx.state.ActiveScreen = Screen::Static;
-        QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Exit), Qt::LeftButton);
         QCOMPARE(fx.state.ActiveScreen, Screen::Static); // LastDirScreen is still -1
         // The screen stands in the start-up folder, which is recorded on the way out.
         QCOMPARE(fx.historyFile(), (Paths::native(fx.services.startupFolder) + "\r\n").toLatin1());
@@ -233,11 +235,11 @@ private slots:
         DirFixture fx;
         QVERIFY(QDir(fx.services.startupFolder).mkdir("LumoraHistory.sys")); // a folder in its way
         QVERIFY(fx.screen().setFolder(fx.folder("A"), nullptr));
-        QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Exit), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].actionText,
                  Paths::join(fx.services.startupFolder, "LumoraHistory.sys"));
-        QCOMPARE(fx.state.HistoryCount, 1);
+        QCOMPARE(fx.state.FolderHistory.size(), 1);
     }
 
     void nothingIsRecordedWhenTheHardDriveIsAFolder()
@@ -247,7 +249,7 @@ private slots:
         fx.state.DefaultPath = "untouched";
         fx.screen().setHistoryText("kept");
         QVERIFY(fx.screen().setFolder(fx.folder("A"), nullptr));
-        QCOMPARE(fx.state.HistoryCount, 0);
+        QCOMPARE(fx.state.FolderHistory.size(), 0);
         QCOMPARE(fx.screen().historyText(), QStringLiteral("kept"));
         QCOMPARE(fx.state.DefaultPath, QStringLiteral("untouched"));
     }
@@ -260,9 +262,9 @@ private slots:
             folders.append(fx.folder(QStringLiteral("F%1").arg(i, 2, 10, QChar(u'0'))));
         for (const QString& f : folders)
             QVERIFY(fx.screen().setFolder(f, nullptr));
-        QCOMPARE(fx.state.HistoryCount, 20);
+        QCOMPARE(fx.state.FolderHistory.size(), 20);
         QCOMPARE(fx.screen().historyEntryCount(), 20);
-        QTest::mouseClick(fx.find<QPushButton>("Quit"), Qt::LeftButton);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Exit), Qt::LeftButton);
         const QList<QByteArray> lines = fx.historyFile().split('\n');
         QCOMPARE(lines.size(), 21); // 20 lines and the empty rest after the last LF
         QCOMPARE(lines.first(), folders.at(1).toLatin1() + '\r');
@@ -273,7 +275,7 @@ private slots:
     {
         DirFixture fx;
         QVERIFY(fx.screen().setFolder(fx.folder(QString::fromUtf8("\u03a9mega")), nullptr));
-        QCOMPARE(fx.state.HistoryCount, 0);
+        QCOMPARE(fx.state.FolderHistory.size(), 0);
     }
 
     void setFolderRefusesWhatIsNoFolder_data()
@@ -307,10 +309,11 @@ private slots:
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
-        clickItem(fx.find<FileList>("File1"), "LEDGraphA.txt");
-        QCOMPARE(fx.find<QLineEdit>("Text1")->text(), QStringLiteral("LEDGraphA.txt"));
+        clickItem(fx.find<FileList>(DirScreenNames::Files), "LEDGraphA.txt");
+        QCOMPARE(fx.find<QLineEdit>(DirScreenNames::SelectedFile)->text(),
+                 QStringLiteral("LEDGraphA.txt"));
         const QFileInfo info(Paths::join(f, "LEDGraphA.txt"));
-        QCOMPARE(fx.find<QLabel>("Label2")->text(),
+        QCOMPARE(fx.find<QLabel>(DirScreenNames::FileBytes)->text(),
                  QLocale().toString(info.lastModified(), QLocale::ShortFormat) + " 10 bytes");
         QVERIFY(fx.errors.reports.isEmpty());
         QVERIFY(fx.state.ActionText.isEmpty());
@@ -330,7 +333,7 @@ private slots:
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
-        clickItem(fx.find<FileList>("File1"), "LEDAnimWave.txt", true);
+        clickItem(fx.find<FileList>(DirScreenNames::Files), "LEDAnimWave.txt", true);
 
         const QString full = Paths::join(f, "LEDAnimWave.txt");
         QCOMPARE(fx.state.SelectedPath[Screen::Animation],
@@ -359,7 +362,7 @@ private slots:
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
-        clickItem(fx.find<FileList>("File1"), "LEDGraphBad.txt", true);
+        clickItem(fx.find<FileList>(DirScreenNames::Files), "LEDGraphBad.txt", true);
         QCOMPARE(client.reloaded, QStringList{Paths::join(f, "LEDGraphBad.txt")});
         // Another file can be chosen; nothing was recorded in the history.
         QVERIFY(fx.window.isVisible());
@@ -379,7 +382,7 @@ private slots:
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
         QVERIFY(QFile::remove(Paths::join(f, "LEDGraphGone.txt")));
-        clickItem(fx.find<FileList>("File1"), "LEDGraphGone.txt", true);
+        clickItem(fx.find<FileList>(DirScreenNames::Files), "LEDGraphGone.txt", true);
         QVERIFY(!fx.errors.reports.isEmpty());
         QCOMPARE(fx.errors.reports.last().error.number, ErrorNumber::FileNotFound);
         QCOMPARE(fx.errors.reports.last().actionText, Paths::join(f, "LEDGraphGone.txt"));
@@ -408,7 +411,7 @@ private slots:
         fx.state.SelectedPath[Screen::Static] = "/x/LEDStaticA.txt";
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
-        QTest::mouseDClick(fx.find<QLineEdit>("Text1"), Qt::LeftButton);
+        QTest::mouseDClick(fx.find<QLineEdit>(DirScreenNames::SelectedFile), Qt::LeftButton);
         QCOMPARE(fx.dialogs.events, (QStringList{"beep", "box"}));
         QCOMPARE(fx.dialogs.boxes[0].icon, Icon::Information);
         QCOMPARE(fx.dialogs.lastText(), QStringLiteral("Full path name = \r\r/x/LEDStaticA.txt"));
@@ -427,7 +430,7 @@ private slots:
         QVERIFY(fx.screen().dirshow(nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
-        auto* dir1 = fx.find<FolderList>("Dir1");
+        auto* dir1 = fx.find<FolderList>(DirScreenNames::Folders);
         QStringList shown;
         for (int i = 0; i < dir1->count(); ++i)
             shown.append(dir1->item(i)->text().trimmed());
@@ -436,10 +439,11 @@ private slots:
         clickItem(dir1, "sub10", true);
         QCOMPARE(fx.screen().folder(), Paths::join(f, "sub10"));
         QCOMPARE(fx.screen().fileListFolder(), Paths::join(f, "sub10"));
-        QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{"LEDGraphIn10.txt"});
+        QCOMPARE(fx.find<FileList>(DirScreenNames::Files)->fileNames(),
+                 QStringList{"LEDGraphIn10.txt"});
 
         // Enter opens the current folder here, and does not press Make File.
-        fx.find<QLineEdit>("Text3")->setText("clock");
+        fx.find<QLineEdit>(DirScreenNames::NewName)->setText("clock");
         dir1->setFocus();
         dir1->setCurrentItem(itemNamed(dir1, "A"));
         QTest::keyClick(dir1, Qt::Key_Return);
@@ -464,14 +468,15 @@ private slots:
         fx.state.FilePattern = "*.TXT";
         QVERIFY(fx.screen().setFolder(a, nullptr));
         QVERIFY(fx.screen().setFolder(b, nullptr));
-        auto* dir1 = fx.find<FolderList>("Dir1");
+        auto* dir1 = fx.find<FolderList>(DirScreenNames::Folders);
         QStringList shown;
         for (int i = 0; i < dir1->count(); ++i)
             shown.append(dir1->item(i)->text().trimmed());
         QCOMPARE(shown.mid(shown.size() - 4),
                  (QStringList{"B", "deep9", "Deep10", "LEDGraphFolder.txt"}));
         QCOMPARE(dir1->path(), b);
-        QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{"LEDGraphB.txt"});
+        QCOMPARE(fx.find<FileList>(DirScreenNames::Files)->fileNames(),
+                 QStringList{"LEDGraphB.txt"});
         QVERIFY(fx.errors.reports.isEmpty());
     }
 
@@ -483,11 +488,12 @@ private slots:
         fx.screen().addHistoryEntry(a);
         fx.screen().addHistoryEntry(b);
         fx.state.FilePattern = "*.TXT";
-        auto* combo = fx.find<QComboBox>("Combo1");
+        auto* combo = fx.find<QComboBox>(DirScreenNames::History);
         emit combo->activated(1);
         QCOMPARE(fx.screen().folder(), b);
         QCOMPARE(fx.state.DefaultPath, b);
-        QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{"LEDGraphB.txt"});
+        QCOMPARE(fx.find<FileList>(DirScreenNames::Files)->fileNames(),
+                 QStringList{"LEDGraphB.txt"});
         QVERIFY(fx.errors.reports.isEmpty());
     }
 
@@ -505,8 +511,8 @@ private slots:
         QCOMPARE(fx.screen().drive(), other);
         QCOMPARE(fx.screen().folder(), other);
         QCOMPARE(fx.state.FilePattern, QStringLiteral("*"));
-        QCOMPARE(fx.find<QLabel>("Label20")->text(), QStringLiteral("*"));
-        QCOMPARE(fx.state.HistoryCount, 1); // nothing off the hard drive is recorded
+        QCOMPARE(fx.find<QLabel>(DirScreenNames::Extension)->text(), QStringLiteral("*"));
+        QCOMPARE(fx.state.FolderHistory.size(), 1); // nothing off the hard drive is recorded
         // Back on the hard drive, the folder list returns to the History box folder.
         QVERIFY(fx.screen().setDrive(fx.state.DefaultDrive, nullptr));
         QCOMPARE(fx.screen().folder(), a);
@@ -518,10 +524,10 @@ private slots:
     {
         DirFixture fx;
         fx.drives.list = {fx.state.DefaultDrive, "/no/such/volume"};
-        auto* drive1 = fx.find<QComboBox>("Drive1");
+        auto* drive1 = fx.find<QComboBox>(DirScreenNames::Drives);
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
-        fx.find<DriveBox>("Drive1")->reloadRoots(); // as opening its list does
+        fx.find<DriveBox>(DirScreenNames::Drives)->reloadRoots(); // as opening its list does
         const int index = drive1->findText("/no/such/volume");
         QVERIFY(index >= 0);
         emit drive1->activated(index);

@@ -201,10 +201,9 @@ private slots:
         QCOMPARE(FolderHistory::add(s, "/B"), FolderHistory::Recorded::Added);
         QCOMPARE(FolderHistory::add(s, "/A"), FolderHistory::Recorded::Added);
         QCOMPARE(FolderHistory::add(s, "/B"), FolderHistory::Recorded::AlreadyThere);
-        QCOMPARE(s.HistoryCount, 2);
-        QCOMPARE(s.FolderHistory[1], QStringLiteral("/B"));
-        QCOMPARE(s.FolderHistory[2], QStringLiteral("/A"));
-        QVERIFY(s.FolderHistory[0].isEmpty());
+        QCOMPARE(s.FolderHistory.size(), 2);
+        QCOMPARE(s.FolderHistory[0], QStringLiteral("/B"));
+        QCOMPARE(s.FolderHistory[1], QStringLiteral("/A"));
     }
 
     void historyFull()
@@ -215,9 +214,9 @@ private slots:
         QString dropped;
         QCOMPARE(FolderHistory::add(s, "/New", &dropped), FolderHistory::Recorded::Replaced);
         QCOMPARE(dropped, QStringLiteral("/F01"));
-        QCOMPARE(s.HistoryCount, AppState::HistoryCapacity);
-        QCOMPARE(s.FolderHistory[1], QStringLiteral("/F02"));
-        QCOMPARE(s.FolderHistory[AppState::HistoryCapacity], QStringLiteral("/New"));
+        QCOMPARE(s.FolderHistory.size(), AppState::HistoryCapacity);
+        QCOMPARE(s.FolderHistory[0], QStringLiteral("/F02"));
+        QCOMPARE(s.FolderHistory[AppState::HistoryCapacity - 1], QStringLiteral("/New"));
         QCOMPARE(FolderHistory::sortedUnique(s).size(), AppState::HistoryCapacity);
     }
 
@@ -236,14 +235,14 @@ private slots:
         QCOMPARE(FolderHistory::add(s, "/A", &dropped), FolderHistory::Recorded::Replaced);
         QCOMPARE(dropped, QStringLiteral("/F02"));
         FolderHistory::assign(s, FolderHistory::sortedUnique(s));
-        QCOMPARE(s.FolderHistory[1], QStringLiteral("/A"));
+        QCOMPARE(s.FolderHistory[0], QStringLiteral("/A"));
         QCOMPARE(FolderHistory::add(s, "/B", &dropped), FolderHistory::Recorded::Replaced);
         QCOMPARE(dropped, QStringLiteral("/F03"));
         // Every entry used in this run: the one used longest ago goes.
-        for (int i = AppState::HistoryCapacity; i >= 1; --i)
+        for (int i = AppState::HistoryCapacity - 1; i >= 0; --i)
             FolderHistory::add(s, s.FolderHistory[i]);
-        const QString usedFirst = s.FolderHistory[AppState::HistoryCapacity];
-        const QString usedLast = s.FolderHistory[1];
+        const QString usedFirst = s.FolderHistory[AppState::HistoryCapacity - 1];
+        const QString usedLast = s.FolderHistory[0];
         FolderHistory::assign(s, FolderHistory::sortedUnique(s));
         QCOMPARE(FolderHistory::add(s, "/C", &dropped), FolderHistory::Recorded::Replaced);
         QCOMPARE(dropped, usedFirst);
@@ -270,12 +269,10 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QStringList, written);
         AppState s;
-        for (int i = 0; i < entries.size(); ++i)
-            s.FolderHistory[std::size_t(i + 1)] = entries.at(i);
-        s.HistoryCount = int(entries.size());
+        s.FolderHistory = entries;
         QCOMPARE(FolderHistory::sortedUnique(s), written);
         FolderHistory::assign(s, written);
-        QCOMPARE(s.HistoryCount, int(written.size()));
+        QCOMPARE(s.FolderHistory.size(), written.size());
     }
 
     void historyBytes()

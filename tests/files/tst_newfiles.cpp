@@ -1,5 +1,6 @@
 #include "DirFixture.h"
 
+#include "files/DirScreenNames.h"
 #include "files/FileList.h"
 
 #include <QLineEdit>
@@ -38,14 +39,14 @@ private slots:
         fx.state.SelectedName[screen] = "LEDOld.txt";
         QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.window.show();
-        QTest::keyClicks(fx.find<QLineEdit>("Text3"), typed);
-        QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
+        QTest::keyClicks(fx.find<QLineEdit>(DirScreenNames::NewName), typed);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::CreateNew), Qt::LeftButton);
 
         const QString full = Paths::join(f, made);
         QCOMPARE(fx.read(full), QByteArray());
         QCOMPARE(fx.state.SelectedPath[screen], full);
         QCOMPARE(fx.state.SelectedName[screen], made);
-        QCOMPARE(fx.find<FileList>("File1")->fileNames(), QStringList{made});
+        QCOMPARE(fx.find<FileList>(DirScreenNames::Files)->fileNames(), QStringList{made});
         QCOMPARE(fx.dialogs.texts(), QStringList{full + " created ok"});
         QCOMPARE(fx.dialogs.boxes[0].icon, Icon::Information);
         QVERIFY(!fx.window.isVisible());
@@ -63,7 +64,7 @@ private slots:
         QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.window));
-        auto* text3 = fx.find<QLineEdit>("Text3");
+        auto* text3 = fx.find<QLineEdit>(DirScreenNames::NewName);
         QTest::keyClicks(text3, "clock");
         QTest::keyClick(text3, Qt::Key_Return);
         QVERIFY(QFile::exists(Paths::join(f, "LEDgraphicclock.txt")));
@@ -76,8 +77,8 @@ private slots:
         fx.touch(f, "LEDgraphicclock.txt", "keep me");
         QVERIFY(fx.screen().setFolder(f, nullptr));
         fx.window.show();
-        QTest::keyClicks(fx.find<QLineEdit>("Text3"), "clock");
-        QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
+        QTest::keyClicks(fx.find<QLineEdit>(DirScreenNames::NewName), "clock");
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::CreateNew), Qt::LeftButton);
         const QString full = Paths::join(f, "LEDgraphicclock.txt");
         QCOMPARE(fx.read(full), QByteArray("keep me"));
         QCOMPARE(fx.dialogs.events, (QStringList{"beep", "box"}));
@@ -103,8 +104,8 @@ private slots:
         DirFixture fx;
         const QString f = fx.folder("new/sub");
         QVERIFY(fx.screen().setFolder(fx.folder("new"), nullptr));
-        fx.find<QLineEdit>("Text3")->setText(typed);
-        QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
+        fx.find<QLineEdit>(DirScreenNames::NewName)->setText(typed);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::CreateNew), Qt::LeftButton);
         QCOMPARE(fx.dialogs.events, (QStringList{"beep", "box"}));
         QCOMPARE(fx.dialogs.boxes[0].icon, Icon::Exclamation);
         QVERIFY(fx.dialogs.lastText().endsWith("\r\nNo file was made."));
@@ -117,7 +118,7 @@ private slots:
     void anEmptyNameDoesNothing()
     {
         DirFixture fx;
-        QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::CreateNew), Qt::LeftButton);
         QVERIFY(fx.dialogs.events.isEmpty());
         QVERIFY(fx.errors.reports.isEmpty());
     }
@@ -128,8 +129,8 @@ private slots:
         const QString f = fx.folder("gone");
         QVERIFY(fx.screen().setFolder(f, nullptr));
         QVERIFY(QDir(f).removeRecursively());
-        fx.find<QLineEdit>("Text3")->setText("clock");
-        QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
+        fx.find<QLineEdit>(DirScreenNames::NewName)->setText("clock");
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::CreateNew), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].error.number, ErrorNumber::PathNotFound);
         QCOMPARE(fx.errors.reports[0].actionText, Paths::join(f, "LEDgraphicclock.txt"));
@@ -141,8 +142,8 @@ private slots:
         DirFixture fx;
         fx.editor.fail = true;
         QVERIFY(fx.screen().setFolder(fx.folder("new"), nullptr));
-        fx.find<QLineEdit>("Text3")->setText("clock");
-        QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
+        fx.find<QLineEdit>(DirScreenNames::NewName)->setText("clock");
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::CreateNew), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].actionText,
                  Paths::join(fx.folder("new"), "LEDgraphicclock.txt"));
@@ -154,10 +155,10 @@ private slots:
         DirFixture fx;
         fx.editor.fail = true;
         QVERIFY(fx.screen().setFolder(fx.folder("new"), nullptr));
-        fx.find<QLineEdit>("Text3")->setText("clock");
-        QTest::mouseClick(fx.find<QPushButton>("CreateNew"), Qt::LeftButton);
+        fx.find<QLineEdit>(DirScreenNames::NewName)->setText("clock");
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::CreateNew), Qt::LeftButton);
         fx.touch(fx.services.startupFolder, "NotesLumoraDIR.TXT");
-        QTest::mouseClick(fx.find<QPushButton>("Notes"), Qt::LeftButton);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Notes), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 2);
         for (const auto& r : fx.errors.reports) {
             QCOMPARE(r.error.number, ErrorNumber::EditorNotStarted);
@@ -168,14 +169,14 @@ private slots:
     void notes()
     {
         DirFixture fx;
-        QTest::mouseClick(fx.find<QPushButton>("Notes"), Qt::LeftButton);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Notes), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.errors.reports[0].error.number, ErrorNumber::FileNotFound);
         QCOMPARE(fx.errors.reports[0].actionText, QStringLiteral("NotesLumoraDIR.TXT"));
         QVERIFY(fx.editor.opened.isEmpty());
 
         fx.touch(fx.services.startupFolder, "NotesLumoraDIR.TXT");
-        QTest::mouseClick(fx.find<QPushButton>("Notes"), Qt::LeftButton);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Notes), Qt::LeftButton);
         QCOMPARE(fx.errors.reports.size(), 1);
         QCOMPARE(fx.editor.opened,
                  QStringList{Paths::join(fx.services.startupFolder, "NotesLumoraDIR.TXT")});
@@ -190,7 +191,7 @@ private slots:
         QTemporaryDir installed;
         fx.touch(installed.path(), "NotesLumoraDIR.TXT", "Shipped\r\n");
         fx.services.installedFiles = installed.path();
-        QTest::mouseClick(fx.find<QPushButton>("Notes"), Qt::LeftButton);
+        QTest::mouseClick(fx.find<QPushButton>(DirScreenNames::Notes), Qt::LeftButton);
         QVERIFY(fx.errors.reports.isEmpty());
         const QString copy = Paths::join(fx.services.startupFolder, "NotesLumoraDIR.TXT");
         QCOMPARE(fx.editor.opened, QStringList{copy});

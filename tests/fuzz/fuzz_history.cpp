@@ -29,10 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.entries == runs.mid(0, AppState::HistoryCapacity));
 
     AppState state;
-    for (const QString& e : read.entries) {
-        ++state.HistoryCount;
-        state.FolderHistory[std::size_t(state.HistoryCount)] = e;
-    }
+    state.FolderHistory = read.entries;
 
     // Leaving the directory screen sorts them, strictly ascending: no two alike.
     const QStringList sorted = FolderHistory::sortedUnique(state);
@@ -40,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(sorted.at(i - 1) < sorted.at(i));
     for (const QString& e : sorted)
         FUZZ_CHECK(!e.isEmpty());
-    FUZZ_CHECK(sorted.size() <= state.HistoryCount);
+    FUZZ_CHECK(sorted.size() <= state.FolderHistory.size());
 
     // The history file written reads back, through the start-up's reader, as the same
     // entries, and sorting them again changes nothing.
@@ -55,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString folder = oneLine(in.bytes(60)).toUpper();
     if (!folder.isEmpty()) {
         FolderHistory::add(state, folder);
-        FUZZ_CHECK(state.HistoryCount <= AppState::HistoryCapacity);
+        FUZZ_CHECK(state.FolderHistory.size() <= AppState::HistoryCapacity);
     }
     return 0;
 }

@@ -111,11 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(isGridColumns(state.GridColumns));
     FUZZ_CHECK(std::isfinite(state.DisplayCount) && state.DisplayCount >= 0 &&
                state.DisplayCount <= MaxDisplays);
-    FUZZ_CHECK(state.HistoryCount >= 0 && state.HistoryCount <= AppState::HistoryCapacity);
-    FUZZ_CHECK(screens.entries.size() == state.HistoryCount);
-    for (int i = 1; i <= state.HistoryCount; ++i) {
-        FUZZ_CHECK(!state.FolderHistory[std::size_t(i)].isEmpty());
-        FUZZ_CHECK(state.FolderHistory[std::size_t(i)] != state.FolderHistory[std::size_t(i - 1)]);
+    FUZZ_CHECK(state.FolderHistory.size() <= AppState::HistoryCapacity);
+    FUZZ_CHECK(screens.entries.size() == state.FolderHistory.size());
+    for (qsizetype i = 0; i < state.FolderHistory.size(); ++i) {
+        FUZZ_CHECK(!state.FolderHistory[i].isEmpty());
+        FUZZ_CHECK(i == 0 || state.FolderHistory[i] != state.FolderHistory[i - 1]);
     }
     // A first run greets the user, and only a first run writes a new history file.
     if (!(which & 1))

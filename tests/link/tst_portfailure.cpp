@@ -1,5 +1,6 @@
 #include "LinkScreens.h"
 
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraShowError.h"
 
 class TestPortFailure : public QObject
@@ -88,9 +89,9 @@ void TestPortFailure::failureIsReportedOnceAndNextCommandOpens()
     QCOMPARE(f.dialogs.beeps, 1); // the error screen's, once
     QVERIFY(f.dialogs.boxes.isEmpty());
     QVERIFY(f.app->errorScreen().isVisible());
-    QCOMPARE(errorLabel(f, "Label3"), number);
-    QCOMPARE(errorLabel(f, "Label2"), description);
-    QCOMPARE(errorLabel(f, "Label7"), action);
+    QCOMPARE(errorLabel(f, ErrorScreenNames::ErrorNumber), number);
+    QCOMPARE(errorLabel(f, ErrorScreenNames::Description), description);
+    QCOMPARE(errorLabel(f, ErrorScreenNames::ActionLine), action);
     QVERIFY(f.app->state().ActionText.isEmpty());
     QVERIFY(!f.app->state().LinkBusy);
     // The command ended: no confirmation, and the panel shows what the chain has.

@@ -2,6 +2,7 @@
 
 #include "link/PortsWindow.h"
 #include "support/FindControl.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraShowError.h"
 
 #include <QComboBox>
@@ -178,12 +179,13 @@ private slots:
         QVERIFY(f.start());
         PortsWindow& w = openPorts(f);
         QVERIFY(f.app->errorScreen().isVisible());
-        QCOMPARE(errorLabel(f, "Label3"), QStringLiteral("Error number 52"));
-        QVERIFY2(errorLabel(f, "Label2")
+        QCOMPARE(errorLabel(f, ErrorScreenNames::ErrorNumber), QStringLiteral("Error number 52"));
+        QVERIFY2(errorLabel(f, ErrorScreenNames::Description)
                      .startsWith(QStringLiteral(
                          "Line 1 of LumoraPorts.sys (\"COM1 /dev/ttyUSB0\") has no \"=\"")),
-                 qPrintable(errorLabel(f, "Label2")));
-        QCOMPARE(errorLabel(f, "Label7"), QDir::toNativeSeparators(f.path("LumoraPorts.sys")));
+                 qPrintable(errorLabel(f, ErrorScreenNames::Description)));
+        QCOMPARE(errorLabel(f, ErrorScreenNames::ActionLine),
+                 QDir::toNativeSeparators(f.path("LumoraPorts.sys")));
         QVERIFY(w.note()->text().contains(QStringLiteral("left as it is until you save")));
         QCOMPARE(w.choice(1)->currentIndex(), 0);
         QCOMPARE(f.readFile(QStringLiteral("LumoraPorts.sys")), bad);
@@ -208,7 +210,8 @@ private slots:
         choose(w, 1, QStringLiteral("/dev/ttyUSB0"));
         QVERIFY(!w.save());
         QCOMPARE(reports(f), 2);
-        QCOMPARE(errorLabel(f, "Label7"), QDir::toNativeSeparators(f.path("LumoraPorts.sys")));
+        QCOMPARE(errorLabel(f, ErrorScreenNames::ActionLine),
+                 QDir::toNativeSeparators(f.path("LumoraPorts.sys")));
         QVERIFY(w.note()->text().startsWith(QStringLiteral("Not saved: ")));
         QCOMPARE(folderNames(f), namesBefore);
         QVERIFY(QFileInfo(f.path("LumoraPorts.sys")).isDir());
@@ -223,7 +226,7 @@ private slots:
         f.serial.openError = QStringLiteral("Permission denied");
         QVERIFY(f.start());
         QVERIFY(clickOn(f, Screen::Main, QStringLiteral("ProgramMode")));
-        const QString text = errorLabel(f, "Label2");
+        const QString text = errorLabel(f, ErrorScreenNames::Description);
         QVERIFY2(text.startsWith(QStringLiteral("COM1 (/dev/ttyS0): Permission denied. ")),
                  qPrintable(text));
 #if defined(Q_OS_LINUX)
@@ -236,7 +239,7 @@ private slots:
         f.serial.openDeniesPermission = false;
         f.serial.openError = QStringLiteral("No such file or directory");
         QVERIFY(clickOn(f, Screen::Main, QStringLiteral("ProgramMode")));
-        QCOMPARE(errorLabel(f, "Label2"),
+        QCOMPARE(errorLabel(f, ErrorScreenNames::Description),
                  QStringLiteral("COM1 (/dev/ttyS0): No such file or directory"));
     }
 };

@@ -2,6 +2,7 @@
 #include "support/Fixture.h"
 
 #include "files/DirectoryClient.h"
+#include "files/DirScreenNames.h"
 #include "files/FileList.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -65,7 +66,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(f, "LumoraDirectory"), Qt::LeftButton);
         AppError error;
         QVERIFY(f.directory().setFolder(f.folder(), &error));
-        auto* list = f.app->dir().findChild<FileList*>(QStringLiteral("File1"));
+        auto* list = f.app->dir().findChild<FileList*>(DirScreenNames::Files);
         QVERIFY(list);
         QListWidgetItem* item = nullptr;
         for (int i = 0; i < list->count(); ++i)
@@ -97,7 +98,7 @@ private slots:
             QTest::mouseClick(child<QPushButton>(f, "LumoraDirectory"), Qt::LeftButton);
             AppError error;
             QVERIFY(f.directory().setFolder(f.folder(), &error));
-            auto* list = f.app->dir().findChild<FileList*>(QStringLiteral("File1"));
+            auto* list = f.app->dir().findChild<FileList*>(DirScreenNames::Files);
             QListWidgetItem* item = nullptr;
             for (int i = 0; i < list->count(); ++i)
                 if (list->item(i)->text().trimmed() == name)

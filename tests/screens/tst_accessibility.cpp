@@ -6,9 +6,12 @@
 #include "editor/DisplayBox.h"
 #include "editor/DisplayBoxGrid.h"
 #include "editor/PicturePreview.h"
+#include "files/DirScreenNames.h"
 #include "link/PortsWindow.h"
+#include "link/PortsWindowNames.h"
 #include "protocol/SerialPortList.h"
 #include "platform/Paths.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -341,15 +344,9 @@ private slots:
         QTest::newRow("copy to frame") << "animation"
                                        << "CopyTarget"
                                        << "copy to frame";
-        QTest::newRow("history") << "directory"
-                                 << "Combo1"
-                                 << "History";
-        QTest::newRow("drive") << "directory"
-                               << "Drive1"
-                               << "Drive";
-        QTest::newRow("COM1") << "ports"
-                              << "Com1Device"
-                              << "COM1 opens";
+        QTest::newRow("history") << "directory" << DirScreenNames::History << "History";
+        QTest::newRow("drive") << "directory" << DirScreenNames::Drives << "Drive";
+        QTest::newRow("COM1") << "ports" << PortsWindowNames::Com1Device << "COM1 opens";
         QTest::newRow("where the picture goes") << "picture"
                                                 << "PictureTarget"
                                                 << "Where the picture goes";
@@ -515,7 +512,8 @@ private slots:
             QVERIFY2(follows({"CopyFrame", "CopyTarget", "SaveIt"}), qPrintable(names.join(' ')));
         }
         if (window == QLatin1String("ports"))
-            QVERIFY2(follows({"RefreshPorts", "SavePorts", "ClosePorts"}),
+            QVERIFY2(follows({PortsWindowNames::Refresh, PortsWindowNames::Save,
+                              PortsWindowNames::Close}),
                      qPrintable(names.join(' ')));
 
         // The focus shows: each control looks otherwise with it than without it.
@@ -568,12 +566,12 @@ private slots:
         f.app->services().errors.report(AppError{53, QStringLiteral("No such file")});
         LumoraShowError& error = f.app->errorScreen();
         QVERIFY(QTest::qWaitForWindowActive(&error));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Exit"));
-        QVERIFY(tabTo(QStringLiteral("Label7")));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(ErrorScreenNames::Ok));
+        QVERIFY(tabTo(ErrorScreenNames::ActionLine));
         f.dialogs.clear();
         press(Qt::Key_Return);
         QCOMPARE(f.dialogs.lastText(), QStringLiteral("Full path name = \r\rC:\\LEDGRAPHGONE.TXT"));
-        QVERIFY(tabTo(QStringLiteral("Exit")));
+        QVERIFY(tabTo(ErrorScreenNames::Ok));
         press(Qt::Key_Return);
         QTRY_COMPARE(QApplication::activeWindow(), &f.app->main());
     }
@@ -600,12 +598,15 @@ private slots:
                           Qt::LeftButton);
         LumoraDir& dir = f.app->dir();
         showWindow(dir);
-        QVERIFY(tabTo(QStringLiteral("File1")));
+        QVERIFY(tabTo(DirScreenNames::Files));
         press(Qt::Key_Home);
         press(Qt::Key_Down);
-        QCOMPARE(findControl<QLineEdit>(dir, "Text1")->text(), QStringLiteral("LEDGraphB.txt"));
-        QVERIFY(findControl<QLabel>(dir, "Label2")->text().endsWith(QStringLiteral(" 10 bytes")));
-        QVERIFY(tabTo(QStringLiteral("Text1")));
+        QCOMPARE(findControl<QLineEdit>(dir, DirScreenNames::SelectedFile)->text(),
+                 QStringLiteral("LEDGraphB.txt"));
+        QVERIFY(findControl<QLabel>(dir, DirScreenNames::FileBytes)
+                    ->text()
+                    .endsWith(QStringLiteral(" 10 bytes")));
+        QVERIFY(tabTo(DirScreenNames::SelectedFile));
         f.dialogs.clear();
         press(Qt::Key_Return);
         QCOMPARE(f.dialogs.lastText(), QStringLiteral("Full path name = \r\r") +
@@ -640,9 +641,9 @@ private slots:
         press(Qt::Key_Enter);
         LumoraDir& dir = f.app->dir();
         QVERIFY(QTest::qWaitForWindowActive(&dir));
-        QVERIFY(tabTo(QStringLiteral("File1")));
+        QVERIFY(tabTo(DirScreenNames::Files));
         press(Qt::Key_Home);
-        QCOMPARE(findControl<QListWidget>(dir, "File1")->currentItem()->text(),
+        QCOMPARE(findControl<QListWidget>(dir, DirScreenNames::Files)->currentItem()->text(),
                  QStringLiteral("LEDGraphKeys.txt"));
         press(Qt::Key_Return);
         QVERIFY(!dir.isVisible());

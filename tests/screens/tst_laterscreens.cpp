@@ -1,6 +1,7 @@
 #include "support/FindControl.h"
 #include "support/Fixture.h"
 
+#include "files/DirScreenNames.h"
 #include "files/FileList.h"
 #include "files/FolderList.h"
 #include "link/DisplayLink.h"
@@ -132,7 +133,7 @@ class TestLaterScreens : public QObject
         const AppState& s = f.app->state();
         o.state << s.DefaultPath << s.DefaultDrive << QString::number(s.GridColumns)
                 << QString::number(s.DisplayCount) << QString::number(s.ComPort) << s.ActionText
-                << QString::number(s.HistoryCount) << s.FilePattern
+                << QString::number(s.FolderHistory.size()) << s.FilePattern
                 << QString::number(s.SelectedDisplay) << QString::number(s.DataChanged);
         for (const QString& h : s.FolderHistory)
             o.state << h;
@@ -410,19 +411,20 @@ private slots:
         QCOMPARE(f.readFile("LumoraSettings.sys"),
                  "/\r\n 16 \r\n 128 \r\n" + songs.toLocal8Bit() + "\r\n 1 \r\n");
         LumoraDir& dir = f.app->dir();
-        auto* combo = findControl<QComboBox>(dir, "Combo1");
+        auto* combo = findControl<QComboBox>(dir, DirScreenNames::History);
         QCOMPARE(combo->currentText(), songs);
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
         QCOMPARE(items, (QStringList{f.folder(), songs, songs + "/Old"}));
-        QCOMPARE(findControl<QComboBox>(dir, "Drive1")->currentText(), QStringLiteral("/"));
-        QCOMPARE(findControl<FolderList>(dir, "Dir1")->path(), songs);
-        auto* files = findControl<FileList>(dir, "File1");
+        QCOMPARE(findControl<QComboBox>(dir, DirScreenNames::Drives)->currentText(),
+                 QStringLiteral("/"));
+        QCOMPARE(findControl<FolderList>(dir, DirScreenNames::Folders)->path(), songs);
+        auto* files = findControl<FileList>(dir, DirScreenNames::Files);
         QCOMPARE(files->folder(), songs);
         QCOMPARE(files->fileNames(), QStringList{"LEDGraphOne.txt"});
         QCOMPARE(f.app->state().DefaultPath, songs); // the folder handling recorded it
-        QCOMPARE(f.app->state().HistoryCount, 3);
+        QCOMPARE(f.app->state().FolderHistory.size(), 3);
     }
 
     // A part that asks for a screen's panel before the user opens it builds the screen with

@@ -3,6 +3,7 @@
 
 #include "ChainView.h"
 #include "editor/DisplayBox.h"
+#include "files/DirScreenNames.h"
 #include "files/FileList.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -34,7 +35,7 @@ class TestStaticE2E : public QObject
                           Qt::LeftButton);
         AppError error;
         QVERIFY(f.directory().setFolder(f.folder(), &error));
-        auto* list = findControl<FileList>(f.app->dir(), QStringLiteral("File1"));
+        auto* list = findControl<FileList>(f.app->dir(), DirScreenNames::Files);
         QListWidgetItem* item = nullptr;
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->text().trimmed() == name)

@@ -5,6 +5,7 @@
 #include "editor/DisplayBoxGrid.h"
 #include "editor/EditorPart.h"
 #include "files/DirectoryClient.h"
+#include "screens/ErrorScreenNames.h"
 #include "screens/LumoraAnim.h"
 #include "screens/LumoraDir.h"
 #include "screens/LumoraMain.h"
@@ -274,9 +275,11 @@ private slots:
         select("LEDStaticGone.txt");
         click("LoadIt");
         QVERIFY(f->app->errorScreen().isVisible());
-        auto* label7 = f->app->errorScreen().findChild<QLabel*>(QStringLiteral("Label7"));
+        auto* label7 =
+            f->app->errorScreen().findChild<QLabel*>(QLatin1String(ErrorScreenNames::ActionLine));
         QCOMPARE(label7->text(), f->path("LEDStaticGone.txt"));
-        auto* label3 = f->app->errorScreen().findChild<QLabel*>(QStringLiteral("Label3"));
+        auto* label3 =
+            f->app->errorScreen().findChild<QLabel*>(QLatin1String(ErrorScreenNames::ErrorNumber));
         QCOMPARE(label3->text(), QStringLiteral("Error number 53"));
         QCOMPARE(f->app->state().StaticText, QString());
         QCOMPARE(text3()->text(), QString());
