@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -56,8 +57,21 @@ public:
         m_denied = false;
         if (!m_port.open(QIODevice::ReadWrite)) {
             m_denied = m_port.error() == QSerialPort::PermissionError;
+            QString why = m_port.errorString();
+#ifdef Q_OS_UNIX
+            // Qt reports a port that another program holds (its lock, or the exclusive use
+            // the kernel gives) as a permission error too; the device itself may be open to
+            // us, and then the dialout group is not the answer.
+            if (m_denied && portName.startsWith(QLatin1Char('/')) &&
+                ::access(QFile::encodeName(portName).constData(), R_OK | W_OK) == 0) {
+                m_denied = false;
+                why = QStringLiteral("another program is using it (%1); close that program "
+                                     "and try again")
+                          .arg(why);
+            }
+#endif
             if (error)
-                *error = m_port.errorString();
+                *error = why;
             return false;
         }
         return true;

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace {
 
@@ -149,11 +150,14 @@ bool wholeNumber(const QString& text, int low, int high, int* out)
     return true;
 }
 
+// A rate as the rate boxes read it: blanks, a sign, digits with at most one point. Nothing
+// may follow it: the boxes read "1e2" as 1 and "nan" or "inf" as 0, which a script that
+// typed them did not mean.
 bool isNumber(const QString& text)
 {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
+    static const QRegularExpression plain(
+        QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+    return plain.match(text.trimmed()).hasMatch();
 }
 
 // Checks an action's argument and reads its options; the error names the action.
@@ -303,6 +307,9 @@ SendCommandLine parseSendArguments(const QStringList& arguments)
             }
             if (!needsArgument)
                 break;
+            if (token.isEmpty())
+                return fail(QStringLiteral("%1 needs %2, not an empty name")
+                                .arg(word, QLatin1String(w->argument)));
             a.argument = token;
             needsArgument = false;
             ++i;

@@ -13,6 +13,7 @@
 #include "protocol/OrvexSerial.h"
 #include "protocol/QtSerialBackend.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,6 +47,24 @@ QString notSerialLine(const QString& device)
     }
 #endif
     return QString();
+}
+
+// The device a --port value names, as a shell user means it: a path from the current
+// folder when something of that name is there (./chain-pty, or chain-pty itself), else a
+// bare name such as ttyUSB0 is the device of that name in /dev, as the serial ports are
+// named. So the checks below and the opening look at the same file.
+QString deviceFile(const QString& device, const QString& folder)
+{
+    if (device.isEmpty() || QFileInfo(device).isAbsolute())
+        return device;
+    const QFileInfo here(QDir(folder).filePath(device));
+    if (here.exists() || here.isSymLink())
+        return QDir::cleanPath(here.absoluteFilePath());
+#if defined(Q_OS_UNIX)
+    return QStringLiteral("/dev/") + device;
+#else
+    return device;
+#endif
 }
 
 // No window: nothing is ever asked or shown this way; what the line reports is kept.
@@ -139,7 +158,7 @@ public:
           m_serial(m_state, m_services)
     {
         m_state.ComPort = std::int16_t(comPort);
-        m_serial.setDevice(device);
+        m_serial.setDevice(deviceFile(device, folder));
         m_serial.setObserver(&m_observer);
     }
 

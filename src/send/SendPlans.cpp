@@ -66,18 +66,25 @@ bool readMessageFile(const SendAction& a, bool force, QByteArray* bytes, QString
         *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
-    // A pipe has no size to ask about beforehand, so no more is read than the question needs.
+    // A regular file's size is asked before anything is read, so a file far too large is
+    // refused without being read into memory; a pipe has no size to ask about beforehand,
+    // so no more is read than the question needs.
     const bool regular = info.isFile();
     const qint64 most = MessageFileCheck::MostBytes;
-    *bytes = regular || force ? file.readAll() : file.read(most + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return false;
+    QString question;
+    if (!force && regular)
+        question = MessageFileCheck::sizeQuestion(path, info.size());
+    if (question.isEmpty()) {
+        *bytes = regular || force ? file.readAll() : file.read(most + 1);
+        if (file.error() != QFileDevice::NoError) {
+            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+            return false;
+        }
+        if (force)
+            return true;
+        if (!regular)
+            question = MessageFileCheck::sizeQuestion(path, bytes->size());
     }
-    if (force)
-        return true;
-    const qint64 size = regular ? info.size() : bytes->size();
-    QString question = MessageFileCheck::sizeQuestion(path, size);
     if (question.isEmpty())
         question = MessageFileCheck::contentQuestion(path, MessageFileCheck::firstForeign(*bytes));
     if (question.isEmpty())

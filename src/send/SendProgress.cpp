@@ -1,15 +1,19 @@
 #include "send/SendProgress.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr int BarWidth = 30;
+constexpr int BarWidth = 30, LeastBarWidth = 10;
 // The bar is redrawn at most this often, and always on the last byte: the terminal's time
 // is not the chain's.
 constexpr qint64 RedrawMs = 100;
 
 } // namespace
 
-SendProgress::SendProgress(Style style, Writer write) : m_style(style), m_write(std::move(write)) {}
+SendProgress::SendProgress(Style style, Writer write, std::function<int()> columns)
+    : m_style(style), m_write(std::move(write)), m_columns(std::move(columns))
+{}
 
 void SendProgress::started(const QString& label, const QString& port, int total, int answeredTotal)
 {
@@ -42,16 +46,33 @@ void SendProgress::advanced(int sent, int answered)
 
 QString SendProgress::barLine() const
 {
-    const int filled = m_total > 0 ? BarWidth * m_sent / m_total : BarWidth;
-    // "\r" goes back to the line's start, "\x1b[K" clears what a longer line left.
-    QString line = QStringLiteral("\r%1 [%2%3] %4/%5 sent")
-                       .arg(m_label, QString(filled, QLatin1Char('#')),
-                            QString(BarWidth - filled, QLatin1Char('-')))
-                       .arg(m_sent)
-                       .arg(m_total);
+    QString counts = QStringLiteral(" %1/%2 sent").arg(m_sent).arg(m_total);
     if (m_answeredTotal > 0)
-        line += QStringLiteral(", %1 answered").arg(m_answered);
-    return line + QStringLiteral("\x1b[K");
+        counts += QStringLiteral(", %1 answered").arg(m_answered);
+    QString label = m_label;
+    int width = BarWidth;
+    const int columns = m_columns ? m_columns() : 0;
+    // The bar keeps to one row of the terminal: a longer line wraps, and "\r" goes back only
+    // to the start of its last row, so every redraw would leave a line behind. The bar
+    // shrinks first, then the label loses its start.
+    const int room = columns - 1;
+    if (columns > 0) {
+        // Measured at the widest counts, so the bar and label keep their size as they grow.
+        QString widest = QStringLiteral(" %1/%1 sent").arg(m_total);
+        if (m_answeredTotal > 0)
+            widest += QStringLiteral(", %1 answered").arg(m_total);
+        const int fixed = int(widest.size()) + 3; // " [" and "]"
+        width = std::clamp(room - fixed - int(label.size()), LeastBarWidth, BarWidth);
+        if (label.size() + fixed + width > room)
+            label = QStringLiteral("...") + label.right(std::max(0, room - fixed - width - 3));
+    }
+    const int filled = m_total > 0 ? width * m_sent / m_total : width;
+    QString line = label + QStringLiteral(" [") + QString(filled, QLatin1Char('#')) +
+                   QString(width - filled, QLatin1Char('-')) + QLatin1Char(']') + counts;
+    if (columns > 0 && line.size() > room)
+        line.truncate(std::max(0, room));
+    // "\r" goes back to the line's start, "\x1b[K" clears what a longer line left.
+    return QLatin1Char('\r') + line + QStringLiteral("\x1b[K");
 }
 
 void SendProgress::endBar()

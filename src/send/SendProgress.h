@@ -14,7 +14,8 @@ public:
     enum class Style { Bar, Lines, Quiet };
     using Writer = std::function<void(const QString&)>;
 
-    SendProgress(Style style, Writer write);
+    // `columns` tells the terminal's width for the bar (0 or none: not known).
+    SendProgress(Style style, Writer write, std::function<int()> columns = {});
 
     // An exchange of `total` bytes starts on `port`; `answeredTotal` of them wait for a reply
     // (none for the commands the chain does not answer, whose answers are then not told).
@@ -35,6 +36,7 @@ private:
 
     Style m_style;
     Writer m_write;
+    std::function<int()> m_columns;
     QString m_label;
     QString m_port;
     int m_total = 0;

@@ -7,6 +7,9 @@
 namespace SendSignals {
 
 void install();
+// From here on a signal stops the download; before it (reading the files), a signal ends
+// the program at once with the status of a stop, since nothing was sent.
+void beginSending();
 // True once SIGINT or SIGTERM came.
 bool stopRequested();
 // Which signal asked, 0 before any.

@@ -94,8 +94,8 @@ SendStatus sendAll(const QList<PlannedExchange>& exchanges, SendLine& line, Send
             r.unanswered = o.unanswered;
             r.stoppedByUser = true;
             progress.error(x.label + QStringLiteral(": ") +
-                           DownloadReport::stoppedText(r, total)
-                               .replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+                           DownloadReport::stoppedText(r, total).replace(QStringLiteral("\r\n"),
+                                                                         QStringLiteral(" ")));
             return SendStatus::Stopped;
         }
         progress.finished(o.sent, o.unanswered, x.confirmation);
@@ -117,7 +117,7 @@ SendStatus runSend(const QStringList& arguments, const QString& folder, SendStre
 {
     const SendCommandLine line = parseSendArguments(arguments);
     const SendInvocation& inv = line.invocation;
-    SendProgress progress(styleOf(inv, streams), streams.err);
+    SendProgress progress(styleOf(inv, streams), streams.err, streams.errColumns);
     if (!line.ok) {
         progress.error(line.error);
         return SendStatus::Refused;
@@ -146,6 +146,7 @@ SendStatus runSend(const QStringList& arguments, const QString& folder, SendStre
         streams.out(dryRunText(planning.exchanges));
         return SendStatus::Done;
     }
+    SendSignals::beginSending();
     const std::unique_ptr<SendLine> port = makeSendLine(inv.device, inv.comPort, folder);
     return sendAll(planning.exchanges, *port, progress);
 }

@@ -15,6 +15,8 @@ struct SendStreams
     std::function<void(const QByteArray&)> out;
     std::function<void(const QString&)> err;
     bool errIsTerminal = false;
+    // The terminal's width in columns, asked at each redraw of the bar; none or 0: unknown.
+    std::function<int()> errColumns;
 };
 
 // Runs lumora-send with its arguments (the program's name first) in `folder`, the folder

@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 int main(int argc, char* argv[])
@@ -22,9 +25,17 @@ int main(int argc, char* argv[])
     SendSignals::install();
 
     SendStreams streams;
-    streams.out = [](const QByteArray& bytes) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        std::fflush(stdout);
+    // What standard output could not take (a full disk, a closed file): a dry run or port
+    // list that did not arrive is no success. A reader that went away (| head -1) took
+    // what it wanted.
+    int outError = 0;
+    streams.out = [&outError](const QByteArray& bytes) {
+        if (outError != 0)
+            return;
+        if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) !=
+                size_t(bytes.size()) ||
+            std::fflush(stdout) != 0)
+            outError = errno != 0 ? errno : EIO;
     };
     streams.err = [](const QString& text) {
         const QByteArray bytes = text.toLocal8Bit();
@@ -32,5 +43,17 @@ int main(int argc, char* argv[])
         std::fflush(stderr);
     };
     streams.errIsTerminal = ::isatty(STDERR_FILENO) == 1;
-    return int(runSend(QCoreApplication::arguments(), QDir::currentPath(), streams));
+    streams.errColumns = [] {
+        struct winsize size
+        {
+        };
+        return ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? int(size.ws_col) : 0;
+    };
+    const SendStatus status = runSend(QCoreApplication::arguments(), QDir::currentPath(), streams);
+    if (outError != 0 && outError != EPIPE) {
+        streams.err(QStringLiteral("lumora-send: cannot write standard output: %1\n")
+                        .arg(QString::fromLocal8Bit(std::strerror(outError))));
+        return status == SendStatus::Done ? int(SendStatus::Refused) : int(status);
+    }
+    return int(status);
 }

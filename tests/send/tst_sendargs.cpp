@@ -99,6 +99,15 @@ private slots:
         QTest::newRow("missing rate") << S{"scroll-rate"} << "scroll-rate needs R";
         QTest::newRow("a rate that is no number")
             << S{"anim-rate", "fast"} << "anim-rate: the rate \"fast\" is not a number";
+        // The rate boxes read these as 1 and 0: a script meant something else.
+        QTest::newRow("a rate with an exponent")
+            << S{"scroll-rate", "1e2"} << "scroll-rate: the rate \"1e2\" is not a number";
+        QTest::newRow("a rate that is nan")
+            << S{"anim-rate", "nan"} << "anim-rate: the rate \"nan\" is not a number";
+        QTest::newRow("anim rate inf") << S{"anim", "a.txt", "--all", "--rate", "inf"}
+                                       << "anim: the rate \"inf\" is not a number";
+        QTest::newRow("an empty file name")
+            << S{"moving", ""} << "moving needs FILE, not an empty name";
         QTest::newRow("sync needs on or off")
             << S{"sync", "maybe"} << "sync: takes on or off, not \"maybe\"";
         QTest::newRow("anim without a display")

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +45,10 @@ private slots:
         write(m_dir.filePath("NoHeader.txt"), "Hello\r\n");
         write(m_dir.filePath("TooLong.txt"), "254,030\r\nA\r\n");
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("Folder")));
+        // 1 TiB that takes no room: refused by its size, it must never be read.
+        QFile huge(m_dir.filePath("Huge.txt"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(1) << 40));
     }
 
     void version()
@@ -93,6 +100,8 @@ private slots:
             << S{"moving", "Control.txt"} << "Control.txt";
         QTest::newRow("far too large: not a message file")
             << S{"static", "Large.txt"} << "Large.txt";
+        QTest::newRow("far too large to read: refused unread")
+            << S{"static", "Huge.txt"} << "Huge.txt This file is 1099511627776 bytes long";
         QTest::newRow("a moving file without its header")
             << S{"moving", "NoHeader.txt"} << "does not have data length";
         QTest::newRow("a header total the length byte cannot hold")
@@ -149,6 +158,69 @@ private slots:
         for (const QByteArray& line : r.out.split('\n'))
             if (!line.isEmpty())
                 QCOMPARE(line.count('\t'), 3);
+    }
+
+    // A signal while a file is read (here a pipe that nobody writes, whose opening waits)
+    // ends the program at once: nothing was sent, and it says so with the status of a stop.
+    void stoppedWhileReadingAFile_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    }
+    void stoppedWhileReadingAFile()
+    {
+        QFETCH(int, signal);
+        const QString fifo = m_dir.filePath("Pipe.txt");
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess p;
+        p.setProgram(QStringLiteral(LUMORA_SEND));
+        p.setArguments({"static", "Pipe.txt"});
+        p.setWorkingDirectory(m_dir.path());
+        p.setProcessEnvironment(withoutDisplay());
+        p.start();
+        QVERIFY(p.waitForStarted());
+        QTest::qWait(300);
+        ::kill(pid_t(p.processId()), signal);
+        const bool ended = p.waitForFinished(5000);
+        QFile::remove(fifo);
+        QVERIFY(ended);
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 3);
+        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()),
+                 QStringLiteral("lumora-send: stopped before anything was sent\n"));
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    }
+
+    // What standard output cannot take is no success: a dry run to a full disk.
+    void standardOutputFull_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--dry-run") << QStringList{"--dry-run", "program", "run"};
+        QTest::newRow("--list-ports") << QStringList{"--list-ports"};
+        QTest::newRow("--help") << QStringList{"--help"};
+    }
+    void standardOutputFull()
+    {
+        QFETCH(QStringList, args);
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        if (args.first() == QLatin1String("--list-ports") &&
+            runLumoraSend(args, m_dir.path()).out.isEmpty())
+            QSKIP("no serial port listed here: --list-ports writes nothing");
+        QProcess p;
+        p.setProgram(QStringLiteral(LUMORA_SEND));
+        p.setArguments(args);
+        p.setWorkingDirectory(m_dir.path());
+        p.setProcessEnvironment(withoutDisplay());
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start();
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(p.readAllStandardError())
+                    .startsWith(QLatin1String("lumora-send: cannot write standard output: ")));
     }
 
     void quietPrintsErrorsOnly()

@@ -230,6 +230,25 @@ private slots:
         }
     }
 
+    // --port with a name of the current folder, as a shell user types it, is that file (a
+    // bare name found nowhere there is the device of that name in /dev).
+    void portNamedFromTheFolder_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("chain-pty") << "chain-pty";
+        QTest::newRow("./chain-pty") << "./chain-pty";
+    }
+    void portNamedFromTheFolder()
+    {
+        QFETCH(QString, device);
+        const SendRun r = runLumoraSend({"--port", device, "program"}, folder());
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(decoded(m_chain.waitDecoded(1)), QStringList{"mode:20"});
+        const SendRun none = runLumoraSend({"--port", "ttyLumoraNone", "program"}, folder());
+        QCOMPARE(none.status, 2);
+        QVERIFY2(none.err.contains(QLatin1String("/dev/ttyLumoraNone")), qPrintable(none.err));
+    }
+
     void portHeldByAnotherProgram()
     {
         QSerialPort holder(m_chain.link());
@@ -240,6 +259,10 @@ private slots:
         QCOMPARE(r.status, 2);
         QCOMPARE(r.errLines().size(), 1);
         QVERIFY2(r.err.contains(QLatin1String("chain-pty")), qPrintable(r.err));
+        // The device is open to us: not a matter of the dialout group.
+        QVERIFY2(r.err.contains(QLatin1String("another program is using it")) &&
+                     !r.err.contains(QLatin1String("dialout")),
+                 qPrintable(r.err));
         QTest::qWait(100);
         QCOMPARE(m_chain.takeDecoded(), QList<QJsonObject>());
         QVERIFY(lineOpens(m_chain) <= opens + 1); // the holder's own open, if it was seen

@@ -52,6 +52,39 @@ private slots:
         QCOMPARE(s.count(QLatin1Char('\n')), 2);
     }
 
+    // On a narrow terminal every redraw of the bar fits one row (a wrapped line would leave
+    // a row behind at each redraw): the bar shrinks, then the label loses its start.
+    void barFitsTheTerminal_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::newRow("80") << 80;
+        QTest::newRow("60") << 60;
+        QTest::newRow("30") << 30;
+        QTest::newRow("5") << 5;
+    }
+    void barFitsTheTerminal()
+    {
+        QFETCH(int, columns);
+        QString written;
+        SendProgress p(
+            SendProgress::Style::Bar, [&](const QString& s) { written += s; },
+            [&] { return columns; });
+        const QString label = QStringLiteral("static /home/shop/window/messages/Saturday.txt");
+        p.started(label, QStringLiteral("/dev/ttyUSB0"), 131, 131);
+        p.advanced(131, 131);
+        p.finished(131, 0, QStringLiteral("Static message sent"));
+        const QStringList draws = written.split(u'\r', Qt::SkipEmptyParts);
+        QCOMPARE(draws.size(), 3); // started, the last byte, finished
+        for (const QString& draw : draws) {
+            const QString row = draw.left(draw.indexOf(QStringLiteral("\x1b[K")));
+            QVERIFY2(row.size() < columns, qPrintable(row));
+        }
+        if (columns >= 60)
+            QVERIFY2(draws.last().contains(QStringLiteral("131/131 sent, 131 answered")),
+                     qPrintable(draws.last()));
+        QVERIFY(written.endsWith(QStringLiteral(": Static message sent\n")));
+    }
+
     // A command the chain does not answer tells no answers.
     void unansweredCommand()
     {
