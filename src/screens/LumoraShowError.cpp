@@ -192,6 +192,11 @@ void LumoraShowError::report(const AppError& error)
 
 void LumoraShowError::fitToText()
 {
+    // The boxes' sizes as the window's layout keeps them are renewed only when a box hears of
+    // its labels' new texts, which comes later, as an event: without this the window would
+    // take the size of the report before and cut a longer text to the lines the last one had.
+    for (QFrame* box : findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        box->updateGeometry();
     layout()->invalidate();
     layout()->activate();
     setFixedSize(ScreenWidth, layout()->totalHeightForWidth(ScreenWidth));

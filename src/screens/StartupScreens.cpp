@@ -107,5 +107,11 @@ bool Lumora::start()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         m_main->move(screen->availableGeometry().center() - m_main->rect().center());
     m_main->show();
+    // A report the start-up made waits for its OK in front of the main screen, which is shown
+    // after it (and after the welcome): behind it, the report would go unread.
+    if (m_error && m_error->isVisible()) {
+        m_error->raise();
+        m_error->activateWindow();
+    }
     return true;
 }

@@ -228,6 +228,36 @@ private slots:
                  qPrintable(QString::number(screen.height())));
     }
 
+    // A report after OK on an earlier one: the screen is sized for this report's texts, not
+    // the last one's (a two-line description after a one-line one was cut to one line).
+    void aReportAfterOkShowsWhole()
+    {
+        LumoraFixture f;
+        QVERIFY(f.start());
+        LumoraShowError& screen = f.app->errorScreen();
+        f.app->state().ActionText = QStringLiteral("/tmp/x/LEDGraphHello.txt");
+        f.app->services().errors.report({61, QStringLiteral("No space left on device")});
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTest::mouseClick(screen.findChild<QPushButton*>(QLatin1String(ErrorScreenNames::Ok)),
+                          Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QString full =
+            QStringLiteral("No space left on device: the disk of the start-up folder /tmp/x is "
+                           "full, so Lumora cannot keep its first-run marker, settings and "
+                           "folder history there (/tmp/x/LumoraSettings.sys was not written)");
+        f.app->state().ActionText = QStringLiteral("/tmp/x");
+        f.app->services().errors.report({61, full});
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto* label = screen.findChild<QLabel*>(QLatin1String(ErrorScreenNames::Description));
+        QCOMPARE(label->text(), full);
+        const QRect box = label->contentsRect();
+        const int needed = wrappedHeight(full, label->font(), box.width());
+        QVERIFY2(needed <= box.height(),
+                 qPrintable(QStringLiteral("needs %1 px, has %2").arg(needed).arg(box.height())));
+        const QRect onScreen(label->mapTo(&screen, QPoint(0, 0)), label->size());
+        QVERIFY(screen.rect().contains(onScreen));
+    }
+
     void okHidesTheDirectoryAndShowsTheMainScreen()
     {
         LumoraFixture f;

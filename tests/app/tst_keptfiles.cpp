@@ -13,6 +13,7 @@
 #include "screens/LumoraMain.h"
 #include "screens/LumoraShowError.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -392,6 +393,10 @@ private slots:
         QCOMPARE(label(f, ErrorScreenNames::ActionLine), step.isEmpty() ? path : step);
         QVERIFY2(label(f, ErrorScreenNames::Description).contains(why),
                  qPrintable(label(f, ErrorScreenNames::Description)));
+        // The report stays in front of the main screen the start-up ends with, waiting for
+        // its OK, instead of hiding behind it unread.
+        QVERIFY(f.app->errorScreen().isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &f.app->errorScreen());
         struct stat st;
         QCOMPARE(::lstat(name.constData(), &st), 0);
         if (kind == QStringLiteral("pipe"))
