@@ -11,7 +11,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/TempDir.h"
 #include <QTest>
 
 // The directory screen on fakes: a temporary start-up folder and a temporary folder of
@@ -56,6 +56,6 @@ struct DirFixture : FakeServices
     }
     DirectoryScreen& screen() { return window.screen(); }
 
-    QTemporaryDir work;
+    TempDir work;
     LumoraDir window{state, services};
 };

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/TempDir.h"
 #include <QTest>
 
 #include <fcntl.h>
@@ -48,7 +48,7 @@ private slots:
 
     void undecodableFilesAreCounted()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         const QByteArray d = QFile::encodeName(dir.path()) + '/';
         QVERIFY(makeFile(d + "LEDGraphA.txt"));
         QVERIFY(makeFile(d + "LEDGraph\xFF.txt"));

@@ -6,7 +6,7 @@
 #include "files/DirectoryScreen.h"
 #include "screens/Lumora.h"
 
-#include <QTemporaryDir>
+#include "support/TempDir.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +33,7 @@ struct LumoraFixture
     // When set, runs between building the program and its start-up.
     std::function<void(Lumora&)> beforeStart;
 
-    QTemporaryDir dir;
+    TempDir dir;
     // The start-up folder as the program is given it; empty for `dir`.
     QString startupFolder;
     // Where the installed program's own files are (none: a program run from its build).
