@@ -38,7 +38,9 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT INT TERM
 snapshot >"$WORK/before"
 
-lintian --fail-on error "$DEB" >"$WORK/lintian.txt" 2>&1 || {
+# lintian keeps caches in TMPDIR that it leaves there: they go with $WORK.
+mkdir "$WORK/tmp"
+TMPDIR="$WORK/tmp" lintian --fail-on error "$DEB" >"$WORK/lintian.txt" 2>&1 || {
     grep -v '^running with root' "$WORK/lintian.txt"
     fail "lintian reports errors in $(basename "$DEB")"
 }
