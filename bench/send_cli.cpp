@@ -18,6 +18,8 @@
 // Usage: bench_send_cli [ROUNDS]   (default 9 for the first figure; three times as many for
 // the second). Prints medians over the rounds with min and max, and the ratios taken round
 // by round.
+#include "support/PtyPeer.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -133,14 +135,9 @@ class PacedPeer
 public:
     PacedPeer()
     {
-        char name[256] = {};
-        if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
+        m_device = openRawPty(&m_master, &m_slave);
+        if (m_device.isEmpty())
             return;
-        termios t{};
-        tcgetattr(m_slave, &t);
-        cfmakeraw(&t);
-        tcsetattr(m_slave, TCSANOW, &t);
-        m_device = QString::fromLocal8Bit(name);
         m_thread = std::thread([this] { serve(); });
     }
     ~PacedPeer()
@@ -328,16 +325,11 @@ void perByte(int rounds)
 double firstByteUs(const QStringList& argsBeforePort, const QStringList& argsAfterPort)
 {
     int master = -1, slave = -1;
-    char name[256] = {};
-    if (openpty(&master, &slave, name, nullptr, nullptr) != 0)
+    const QString device = openRawPty(&master, &slave);
+    if (device.isEmpty())
         return -1;
-    termios t{};
-    tcgetattr(slave, &t);
-    cfmakeraw(&t);
-    tcsetattr(slave, TCSANOW, &t);
     const double start = nowUs();
-    const pid_t pid =
-        spawn(argsBeforePort + QStringList{QString::fromLocal8Bit(name)} + argsAfterPort);
+    const pid_t pid = spawn(argsBeforePort + QStringList{device} + argsAfterPort);
     double at = -1;
     pollfd p{master, POLLIN, 0};
     char byte;

@@ -11,19 +11,26 @@
 #include <termios.h>
 #include <unistd.h>
 
-PtyPeer::PtyPeer(bool answers) : m_answers(answers)
+QString openRawPty(int* master, int* slave)
 {
     char name[256] = {};
-    if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) {
-        m_master = m_slave = -1;
-        return;
+    if (openpty(master, slave, name, nullptr, nullptr) != 0) {
+        *master = *slave = -1;
+        return QString();
     }
     // Raw on both sides, so the line discipline passes every byte as it is.
     termios t{};
-    tcgetattr(m_slave, &t);
+    tcgetattr(*slave, &t);
     cfmakeraw(&t);
-    tcsetattr(m_slave, TCSANOW, &t);
-    m_device = QString::fromLocal8Bit(name);
+    tcsetattr(*slave, TCSANOW, &t);
+    return QString::fromLocal8Bit(name);
+}
+
+PtyPeer::PtyPeer(bool answers) : m_answers(answers)
+{
+    m_device = openRawPty(&m_master, &m_slave);
+    if (m_device.isEmpty())
+        return;
     m_thread = std::thread([this] { run(); });
 }
 

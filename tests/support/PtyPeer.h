@@ -7,6 +7,10 @@
 #include <mutex>
 #include <thread>
 
+// Opens a pseudo-terminal whose line passes every byte as it is (raw); its device, e.g.
+// "/dev/pts/3", or empty when none could be had (both ends then -1).
+QString openRawPty(int* master, int* slave);
+
 // The far end of a pseudo-terminal standing in for the chain: a thread that records every
 // byte the program sends and, when answering, replies to each with one byte at once.
 class PtyPeer
